@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Engine/Core/MathUtil.h"
+
+#include <array>
+#include <vector>
+
+namespace engine {
+
+enum class Key { Left, Right, Up, Down, A, D, W, S, Space, Escape, Enter, F1, F11, P, Count };
+
+enum class PointerEventKind { Down, Move, Up };
+
+struct PointerEvent {
+    PointerEventKind kind;
+    Vec2 position;  // screen pixels, y growing upward
+};
+
+// Pointer (mouse or first touch) and keys, fed by the back end before each frame and read by game code.
+class Input {
+public:
+    // Back-end side.
+    void SetScreenSize(int width, int height);
+    void FeedPointerDown(Vec2 position);
+    void FeedPointerMove(Vec2 position);
+    void FeedPointerUp(Vec2 position);
+    void FeedKey(Key key, bool down);
+    void FeedFocusLost() { _focusLostThisFrame = true; }
+    void EndFrame();
+
+    // Game side.
+    int ScreenWidth() const { return _screenWidth; }
+    int ScreenHeight() const { return _screenHeight; }
+    Vec2 PointerPosition() const { return _pointerPosition; }
+    bool PointerHeld() const { return _pointerHeld; }
+    bool PointerDownThisFrame() const { return _pointerDownThisFrame; }
+    bool PointerUpThisFrame() const { return _pointerUpThisFrame; }
+    // Every pointer event of this frame, in order.
+    const std::vector<PointerEvent>& PointerEvents() const { return _events; }
+    bool GetKey(Key key) const { return _keys[Index(key)]; }
+    bool GetKeyDown(Key key) const { return _keysDown[Index(key)]; }
+    bool GetKeyUp(Key key) const { return _keysUp[Index(key)]; }
+    bool FocusLostThisFrame() const { return _focusLostThisFrame; }
+
+private:
+    static std::size_t Index(Key key) { return static_cast<std::size_t>(key); }
+    static constexpr std::size_t KEY_COUNT = static_cast<std::size_t>(Key::Count);
+
+    int _screenWidth = 1280;
+    int _screenHeight = 720;
+    Vec2 _pointerPosition{0.f};
+    bool _pointerHeld = false;
+    bool _pointerDownThisFrame = false;
+    bool _pointerUpThisFrame = false;
+    bool _focusLostThisFrame = false;
+    std::vector<PointerEvent> _events;
+    std::array<bool, KEY_COUNT> _keys{};
+    std::array<bool, KEY_COUNT> _keysDown{};
+    std::array<bool, KEY_COUNT> _keysUp{};
+};
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#include "Engine/Core/Json.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace engine::json {
+
+Json FloatValue(float value) {
+    if (!std::isfinite(value)) return Json(nullptr);
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
+    *result.ptr = '\0';
+    const double shortest = std::strtod(buffer, nullptr);
+    // The writer prints doubles with their own shortest digits; guard against a double rounding mismatch.
+    if (static_cast<float>(shortest) == value) return Json(shortest);
+    return Json(static_cast<double>(value));
+}
+
+std::string Dump(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+}  // namespace engine::json

@@ -1,0 +1,112 @@
+#include "Engine/Core/RoutineScheduler.h"
+
+#include "Engine/Core/Component.h"
+#include "Engine/Core/World.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void RoutineState::FreeFrame() {
+    if (handle) {
+        Routine::Handle h = handle;
+        handle = nullptr;
+        h.destroy();
+    }
+    condition = nullptr;
+}
+
+RoutineScheduler::~RoutineScheduler() {
+    for (auto& state : _routines) {
+        state->stopped = true;
+        state->FreeFrame();
+    }
+}
+
+RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
+    if (!routine) return {};
+    auto state = std::make_shared<RoutineState>();
+    state->handle = routine.Release();
+    state->handle.promise().state = state.get();
+    state->owner = &owner;
+    state->world = &_world;
+    _routines.push_back(state);
+    owner._routines.push_back(state);
+    RoutineHandle handle{state};
+    Resume(*state);
+    return handle;
+}
+
+void RoutineScheduler::Stop(RoutineState& state) {
+    if (state.Done()) return;
+    state.stopped = true;
+    // A routine that stops itself keeps its frame until it suspends.
+    if (!state.running) state.FreeFrame();
+}
+
+void RoutineScheduler::Resume(RoutineState& state) {
+    if (state.Done() || !state.handle) return;
+    state.wait = WaitKind::None;
+    state.running = true;
+    state.handle.resume();
+    state.running = false;
+    if (state.handle && state.handle.done()) state.finished = true;
+    if (state.Done()) state.FreeFrame();
+}
+
+namespace {
+bool FrameReady(const RoutineState& s, const World& world) {
+    const TimeState& time = world.Time();
+    switch (s.wait) {
+        case WaitKind::Frame:
+            return time.FrameCount() >= s.readyFrame;
+        case WaitKind::Seconds:
+            return time.FrameCount() >= s.readyFrame && time.Time() >= s.resumeAt;
+        case WaitKind::RealSeconds:
+            return time.FrameCount() >= s.readyFrame && time.RealtimeSinceStartup() >= s.resumeAt;
+        case WaitKind::Condition:
+            return time.FrameCount() >= s.readyFrame && (!s.condition || s.condition() == s.resumeWhen);
+        case WaitKind::Routine: {
+            const auto awaited = s.awaited.lock();
+            return !awaited || awaited->Done();
+        }
+        default:
+            return false;
+    }
+}
+}  // namespace
+
+void RoutineScheduler::ResumeFrameWaiters() {
+    const std::size_t count = _routines.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        // Hold it: a resumed routine may start others, which grows the list.
+        const std::shared_ptr<RoutineState> state = _routines[i];
+        if (!state->Done() && !state->running && FrameReady(*state, _world)) Resume(*state);
+    }
+}
+
+void RoutineScheduler::ResumeEndOfFrame() {
+    const std::size_t count = _routines.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::shared_ptr<RoutineState> state = _routines[i];
+        if (!state->Done() && !state->running && state->wait == WaitKind::EndOfFrame) Resume(*state);
+    }
+}
+
+void RoutineScheduler::ResumeFixedUpdate() {
+    const std::size_t count = _routines.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::shared_ptr<RoutineState> state = _routines[i];
+        if (!state->Done() && !state->running && state->wait == WaitKind::FixedUpdate) Resume(*state);
+    }
+}
+
+void RoutineScheduler::Sweep() {
+    std::erase_if(_routines, [](const auto& state) {
+        if (!state->Done()) return false;
+        if (Component* owner = state->owner) std::erase(owner->_routines, state);
+        return true;
+    });
+}
+
+}  // namespace engine

@@ -1,0 +1,339 @@
+#include "Engine/Core/World.h"
+
+#include "Engine/Core/Log.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace engine {
+
+namespace {
+// No exception may leave a frame callback: it is logged and the frame goes on.
+template <class Fn>
+void Guarded(const char* what, Fn&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        Log::Error("{} failed: {}", what, e.what());
+    } catch (...) {
+        Log::Error("{} failed", what);
+    }
+}
+}  // namespace
+
+const char* Application::Version() { return APP_VERSION; }
+
+World::World(WorldConfig config)
+    : _dataDirectory(config.dataDirectory.empty() ? KeyValueStore::DefaultDirectory(config.appFolder)
+                                                  : config.dataDirectory),
+      _random(config.seed),
+      _sdk(std::make_unique<LocalPublisherSdk>(_dataDirectory)) {}
+
+World::~World() {
+    for (auto& object : _objects)
+        if (!object->_dead && object->_parent == nullptr) Destroy(object.get());
+    ProcessDestruction();
+    _objects.clear();
+    _graveyard.clear();
+    while (!_services.empty()) _services.pop_back();
+}
+
+KeyValueStore& World::Store() {
+    if (!_store) _store = std::make_unique<KeyValueStore>(_dataDirectory);
+    return *_store;
+}
+
+GameObject& World::CreateObject(std::string name, GameObject* parent) {
+    auto object = std::make_shared<GameObject>(*this, std::move(name));
+    GameObject& ref = *object;
+    _objects.push_back(std::move(object));
+    if (parent) ref.SetParent(parent, false);
+    return ref;
+}
+
+GameObject* World::Instantiate(const Template& t, const Vec3& position, const Quat& rotation, GameObject* parent) {
+    if (!t) {
+        Log::Warning("Instantiate of an empty template");
+        return nullptr;
+    }
+    BuildScope scope(*this);
+    GameObject& root = t.Build(*this);
+    if (parent) root.SetParent(parent, false);
+    root.transform().SetPosition(position);
+    root.transform().SetRotation(rotation);
+    return &root;
+}
+
+GameObject* World::Instantiate(const Template& t, GameObject* parent) {
+    if (!t) {
+        Log::Warning("Instantiate of an empty template");
+        return nullptr;
+    }
+    BuildScope scope(*this);
+    GameObject& root = t.Build(*this);
+    if (parent) root.SetParent(parent, false);
+    return &root;
+}
+
+World::BuildScope::~BuildScope() {
+    if (--_world._buildDepth > 0) return;
+    // Awake callbacks may build more; take the list in rounds.
+    while (!_world._pendingBuild.empty()) {
+        auto batch = std::move(_world._pendingBuild);
+        _world._pendingBuild.clear();
+        ++_world._buildDepth;
+        for (Component* c : batch) {
+            c->_awaitingBuild = false;
+            if (!c->IsDead()) _world.Activate(*c);
+        }
+        --_world._buildDepth;
+    }
+}
+
+void World::Register(GameObject& object, std::shared_ptr<Component> component) {
+    Component& c = *component;
+    _components.push_back(&c);
+    if (_buildDepth > 0) {
+        c._awaitingBuild = true;
+        _pendingBuild.push_back(&c);
+        return;
+    }
+    (void)object;
+    Activate(c);
+}
+
+void World::Activate(Component& c) {
+    if (!c._gameObject->ActiveInHierarchy() || c.IsDead()) return;
+    if (!c._awoken) {
+        c._awoken = true;
+        Guarded("Awake", [&] { c.Awake(); });
+    }
+    if (c._enabled && !c.IsDead() && c._gameObject->ActiveInHierarchy()) {
+        CallEnable(c);
+        QueueStart(c);
+    }
+}
+
+void World::CallEnable(Component& c) {
+    if (c._enabledCalled) return;
+    c._enabledCalled = true;
+    Guarded("OnEnable", [&] { c.OnEnable(); });
+}
+
+void World::CallDisable(Component& c) {
+    if (!c._enabledCalled) return;
+    c._enabledCalled = false;
+    Guarded("OnDisable", [&] { c.OnDisable(); });
+}
+
+void World::QueueStart(Component& c) {
+    if (c._started || c._startQueued) return;
+    c._startQueued = true;
+    _pendingStart.push_back(&c);
+}
+
+void World::OnHierarchyActivated(GameObject& object) {
+    // Copy: callbacks may add components.
+    const auto components = object._components;
+    for (const auto& c : components)
+        if (!c->_awaitingBuild) Activate(*c);
+}
+
+void World::OnHierarchyDeactivated(GameObject& object) {
+    const auto components = object._components;
+    for (const auto& c : components) {
+        if (c->_awaitingBuild || !c->_awoken) continue;
+        CallDisable(*c);
+        c->StopAllCoroutines();
+    }
+}
+
+void World::RunPendingStarts() {
+    while (!_pendingStart.empty()) {
+        auto batch = std::move(_pendingStart);
+        _pendingStart.clear();
+        for (Component* c : batch) {
+            if (c->IsDead()) continue;
+            c->_startQueued = false;
+            if (c->_started) continue;
+            if (!c->IsActiveAndEnabled()) continue;  // queued again when enabled
+            c->_started = true;
+            Guarded("Start", [&] { c->Start(); });
+        }
+    }
+}
+
+template <class Fn>
+void World::ForEachStarted(Fn&& fn) {
+    const std::size_t count = _components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = _components[i];
+        if (!c->_started || c->IsDead() || !c->_enabled || !c->_gameObject->ActiveInHierarchy()) continue;
+        Guarded("Frame callback", [&] { fn(*c); });
+    }
+}
+
+void World::RunPhysicsSteps() {
+    const double step = _time.FixedDeltaTime();
+    _fixedAccumulator += _time.DeltaTime();
+    if (_time.TimeScale() <= 0.f) return;
+    while (_fixedAccumulator + 1e-7 >= step) {
+        _fixedAccumulator -= step;
+        _time.SetInFixedStep(true);
+        ForEachStarted([](Component& c) { c.FixedUpdate(); });
+        for (std::size_t i = 0; i < _services.size(); ++i) _services[i]->PhysicsStep(static_cast<float>(step));
+        _routines.ResumeFixedUpdate();
+        _time.SetInFixedStep(false);
+    }
+}
+
+void World::Step(float unscaledDeltaTime, std::optional<double> realSeconds) {
+    _time.BeginFrame(unscaledDeltaTime, realSeconds.value_or(unscaledDeltaTime));
+    RunPendingStarts();
+    RunPhysicsSteps();
+    for (std::size_t i = 0; i < _services.size(); ++i) _services[i]->PreUpdate();
+    RunPendingStarts();
+    ForEachStarted([](Component& c) { c.Update(); });
+    _sdk->Update();
+    for (std::size_t i = 0; i < _services.size(); ++i) _services[i]->Update();
+    _routines.ResumeFrameWaiters();
+    for (std::size_t i = 0; i < _services.size(); ++i) _services[i]->Animate(_time.DeltaTime());
+    ForEachStarted([](Component& c) { c.LateUpdate(); });
+    ForEachStarted([](Component& c) { c.OnGUI(); });
+    for (std::size_t i = 0; i < _services.size(); ++i) _services[i]->AfterGui();
+    _routines.ResumeEndOfFrame();
+    ProcessDestruction();
+    ProcessSceneLoad();
+    _routines.Sweep();
+    for (std::size_t i = 0; i < _services.size(); ++i) _services[i]->EndFrame();
+    _input.EndFrame();
+}
+
+void World::Destroy(GameObject* object) {
+    if (object == nullptr || object->_destroyRequested || object->_dead) return;
+    object->_destroyRequested = true;
+    _destroyObjects.push_back(object);
+}
+
+void World::Destroy(Component* component) {
+    if (component == nullptr || component->_destroyRequested || component->_dead) return;
+    component->_destroyRequested = true;
+    _destroyComponents.push_back(component);
+}
+
+void World::CollectSubtree(GameObject& object, std::vector<GameObject*>& out) {
+    if (object._dead) return;
+    out.push_back(&object);
+    for (GameObject* child : object._children) CollectSubtree(*child, out);
+}
+
+void World::DestroyNow(GameObject& root) {
+    std::vector<GameObject*> subtree;
+    CollectSubtree(root, subtree);
+    if (subtree.empty()) return;
+    // References to the whole subtree read empty before any of its callbacks run.
+    for (GameObject* object : subtree) {
+        object->_dead = true;
+        for (auto& c : object->_components) c->_dead = true;
+    }
+    for (GameObject* object : subtree) {
+        for (auto& c : object->_components) {
+            if (c->_awoken) {
+                CallDisable(*c);
+                Guarded("OnDestroy", [&] { c->OnDestroy(); });
+            }
+            c->StopAllCoroutines();
+            _graveyard.push_back(c);
+        }
+    }
+    if (root._parent) std::erase(root._parent->_children, &root);
+    root._parent = nullptr;
+    _needsCompact = true;
+}
+
+void World::DestroyComponentNow(Component& c) {
+    if (c._dead) return;
+    c._dead = true;
+    if (c._awoken) {
+        CallDisable(c);
+        Guarded("OnDestroy", [&] { c.OnDestroy(); });
+    }
+    c.StopAllCoroutines();
+    auto& list = c._gameObject->_components;
+    const auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &c; });
+    if (it != list.end()) {
+        _graveyard.push_back(*it);
+        list.erase(it);
+    }
+    _needsCompact = true;
+}
+
+void World::ProcessDestruction() {
+    while (!_destroyObjects.empty() || !_destroyComponents.empty()) {
+        auto components = std::move(_destroyComponents);
+        _destroyComponents.clear();
+        for (Component* c : components) DestroyComponentNow(*c);
+        auto objects = std::move(_destroyObjects);
+        _destroyObjects.clear();
+        for (GameObject* o : objects) DestroyNow(*o);
+    }
+    if (_needsCompact) Compact();
+}
+
+void World::Compact() {
+    _needsCompact = false;
+    std::erase_if(_components, [](const Component* c) { return c->IsDead(); });
+    std::erase_if(_pendingStart, [](const Component* c) { return c->IsDead(); });
+    std::erase_if(_pendingBuild, [](const Component* c) { return c->IsDead(); });
+    std::vector<std::shared_ptr<GameObject>> dead;
+    std::erase_if(_objects, [&](const std::shared_ptr<GameObject>& o) {
+        if (!o->_dead) return false;
+        dead.push_back(o);
+        return true;
+    });
+    _routines.Sweep();
+    _graveyard.clear();
+    dead.clear();
+}
+
+GameObject* World::FindWithTag(std::string_view tag) const {
+    for (const auto& object : _objects)
+        if (!object->_dead && object->ActiveInHierarchy() && object->_tag == tag) return object.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    for (const auto& object : _objects)
+        if (!object->_dead && object->ActiveInHierarchy() && object->_tag == tag) out.push_back(object.get());
+    return out;
+}
+
+GameObject* World::Find(std::string_view name) const {
+    for (const auto& object : _objects)
+        if (!object->_dead && object->ActiveInHierarchy() && object->_name == name) return object.get();
+    return nullptr;
+}
+
+void World::ProcessSceneLoad() {
+    if (!_scenes._pending) return;
+    const std::string name = *_scenes._pending;
+    _scenes._pending.reset();
+    LoadSceneNow(name);
+}
+
+void World::LoadSceneNow(const std::string& name) {
+    const auto it = _scenes._builders.find(name);
+    if (it == _scenes._builders.end()) {
+        Log::Error("No scene named \"{}\"", name);
+        return;
+    }
+    for (const auto& object : _objects)
+        if (!object->_dead && object->_parent == nullptr && !object->SurvivesSceneLoad()) Destroy(object.get());
+    ProcessDestruction();
+    _scenes._active = name;
+    BuildScope scope(*this);
+    it->second(*this);
+}
+
+}  // namespace engine

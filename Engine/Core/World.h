@@ -1,0 +1,168 @@
+#pragma once
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Input.h"
+#include "Engine/Core/KeyValueStore.h"
+#include "Engine/Core/PublisherSdk.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Core/RoutineScheduler.h"
+#include "Engine/Core/SceneManager.h"
+#include "Engine/Core/Subsystem.h"
+#include "Engine/Core/Template.h"
+#include "Engine/Core/TimeState.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+struct WorldConfig {
+    // Folder of the user's data (store, events log). Empty: the user's data folder for `appFolder`.
+    // Only test harnesses and the headless tools set it.
+    std::filesystem::path dataDirectory;
+    std::string appFolder = "deadlanes";
+    std::uint32_t seed = 12345u;
+};
+
+// Owns the scene objects and the world-wide facilities, and runs the frame loop.
+class World {
+public:
+    explicit World(WorldConfig config = {});
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // Objects.
+    GameObject& CreateObject(std::string name = "GameObject", GameObject* parent = nullptr);
+    // Builds the template and places its root at a world pose, optionally under a parent.
+    GameObject* Instantiate(const Template& t, const Vec3& position, const Quat& rotation,
+                            GameObject* parent = nullptr);
+    // Builds the template under a parent, keeping the template's own local pose.
+    GameObject* Instantiate(const Template& t, GameObject* parent = nullptr);
+    void Destroy(GameObject* object);
+    void Destroy(Component* component);
+
+    GameObject* FindWithTag(std::string_view tag) const;
+    std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    GameObject* Find(std::string_view name) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (const auto& object : _objects)
+            if (!object->IsDead() && (includeInactive || object->ActiveInHierarchy()))
+                if (T* found = object->GetComponent<T>()) return found;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (const auto& object : _objects)
+            if (!object->IsDead() && (includeInactive || object->ActiveInHierarchy())) object->GetComponents(out);
+        return out;
+    }
+    std::size_t ObjectCount() const { return _objects.size(); }
+
+    // Runs one frame that took `unscaledDeltaTime` seconds (`realSeconds` of wall clock; defaults to it).
+    void Step(float unscaledDeltaTime, std::optional<double> realSeconds = std::nullopt);
+
+    // Facilities.
+    TimeState& Time() { return _time; }
+    const TimeState& Time() const { return _time; }
+    engine::Random& Random() { return _random; }
+    engine::Input& Input() { return _input; }
+    const engine::Input& Input() const { return _input; }
+    KeyValueStore& Store();
+    SceneManager& Scenes() { return _scenes; }
+    TemplateRegistry& Templates() { return _templates; }
+    PublisherSdk& Sdk() { return *_sdk; }
+    LocalPublisherSdk& LocalSdk() { return *_sdk; }
+    RoutineScheduler& Routines() { return _routines; }
+    const std::filesystem::path& DataDirectory() const { return _dataDirectory; }
+
+    // A world-wide facility, created on first use with a World& argument.
+    template <class T>
+    T& Service() {
+        const std::type_index key(typeid(T));
+        if (auto it = _serviceIndex.find(key); it != _serviceIndex.end()) return static_cast<T&>(*it->second);
+        auto service = std::make_unique<T>(*this);
+        T& ref = *service;
+        _serviceIndex.emplace(key, service.get());
+        _services.push_back(std::move(service));
+        return ref;
+    }
+    template <class T>
+    T* FindService() const {
+        const auto it = _serviceIndex.find(std::type_index(typeid(T)));
+        return it == _serviceIndex.end() ? nullptr : static_cast<T*>(it->second);
+    }
+
+    // Creation callbacks of objects made while a scope lives wait until the outermost scope ends, so a
+    // factory can set designer values before Awake runs.
+    class BuildScope {
+    public:
+        explicit BuildScope(World& world) : _world(world) { ++_world._buildDepth; }
+        ~BuildScope();
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+
+    private:
+        World& _world;
+    };
+
+    // Loads a scene now, outside a frame (start-up and tests).
+    void LoadSceneNow(const std::string& name);
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    void Register(GameObject& object, std::shared_ptr<Component> component);
+    void Activate(Component& component);
+    void OnHierarchyActivated(GameObject& object);
+    void OnHierarchyDeactivated(GameObject& object);
+    void CallEnable(Component& component);
+    void CallDisable(Component& component);
+    void QueueStart(Component& component);
+    void RunPendingStarts();
+    void RunPhysicsSteps();
+    template <class Fn>
+    void ForEachStarted(Fn&& fn);
+    void ProcessDestruction();
+    void DestroyNow(GameObject& object);
+    void DestroyComponentNow(Component& component);
+    void CollectSubtree(GameObject& object, std::vector<GameObject*>& out);
+    void Compact();
+    void ProcessSceneLoad();
+
+    std::filesystem::path _dataDirectory;
+    TimeState _time;
+    engine::Random _random;
+    engine::Input _input;
+    std::unique_ptr<KeyValueStore> _store;
+    SceneManager _scenes;
+    TemplateRegistry _templates;
+    RoutineScheduler _routines{*this};
+    std::unique_ptr<LocalPublisherSdk> _sdk;
+
+    std::vector<std::shared_ptr<GameObject>> _objects;
+    std::vector<Component*> _components;  // every live component, in creation order
+    std::vector<Component*> _pendingStart;
+    std::vector<Component*> _pendingBuild;
+    std::vector<GameObject*> _destroyObjects;
+    std::vector<Component*> _destroyComponents;
+    std::vector<std::shared_ptr<Object>> _graveyard;  // kept until the lists above no longer name them
+    bool _needsCompact = false;
+    int _buildDepth = 0;
+    double _fixedAccumulator = 0.0;
+
+    std::vector<std::unique_ptr<Subsystem>> _services;
+    std::unordered_map<std::type_index, Subsystem*> _serviceIndex;
+};
+
+}  // namespace engine

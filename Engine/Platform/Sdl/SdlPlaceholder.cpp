@@ -1,0 +1,2 @@
+// The windowed back end lives in this folder.
+namespace engine::sdl {}
