@@ -79,8 +79,8 @@ bool FrameReady(const RoutineState& s, const World& world) {
 void RoutineScheduler::ResumeFrameWaiters() {
     const std::size_t count = _routines.size();
     for (std::size_t i = 0; i < count; ++i) {
-        // Hold it: a resumed routine may start others, which grows the list.
-        const std::shared_ptr<RoutineState> state = _routines[i];
+        // States live until Sweep; the list may grow (and move) while routines start others.
+        RoutineState* state = _routines[i].get();
         if (!state->Done() && !state->running && FrameReady(*state, _world)) Resume(*state);
     }
 }
@@ -88,7 +88,7 @@ void RoutineScheduler::ResumeFrameWaiters() {
 void RoutineScheduler::ResumeEndOfFrame() {
     const std::size_t count = _routines.size();
     for (std::size_t i = 0; i < count; ++i) {
-        const std::shared_ptr<RoutineState> state = _routines[i];
+        RoutineState* state = _routines[i].get();
         if (!state->Done() && !state->running && state->wait == WaitKind::EndOfFrame) Resume(*state);
     }
 }
@@ -96,7 +96,7 @@ void RoutineScheduler::ResumeEndOfFrame() {
 void RoutineScheduler::ResumeFixedUpdate() {
     const std::size_t count = _routines.size();
     for (std::size_t i = 0; i < count; ++i) {
-        const std::shared_ptr<RoutineState> state = _routines[i];
+        RoutineState* state = _routines[i].get();
         if (!state->Done() && !state->running && state->wait == WaitKind::FixedUpdate) Resume(*state);
     }
 }

@@ -222,21 +222,21 @@ void World::Destroy(Component* component) {
 }
 
 void World::CollectSubtree(GameObject& object, std::vector<GameObject*>& out) {
-    if (object._dead) return;
+    if (object._dead || std::find(out.begin(), out.end(), &object) != out.end()) return;
     out.push_back(&object);
     for (GameObject* child : object._children) CollectSubtree(*child, out);
 }
 
-void World::DestroyNow(GameObject& root) {
-    std::vector<GameObject*> subtree;
-    CollectSubtree(root, subtree);
-    if (subtree.empty()) return;
-    // References to the whole subtree read empty before any of its callbacks run.
-    for (GameObject* object : subtree) {
+void World::DestroyNow(const std::vector<GameObject*>& roots) {
+    std::vector<GameObject*> doomed;
+    for (GameObject* root : roots) CollectSubtree(*root, doomed);
+    if (doomed.empty()) return;
+    // References to everything in this batch read empty before any of its callbacks run.
+    for (GameObject* object : doomed) {
         object->_dead = true;
         for (auto& c : object->_components) c->_dead = true;
     }
-    for (GameObject* object : subtree) {
+    for (GameObject* object : doomed) {
         for (auto& c : object->_components) {
             if (c->_awoken) {
                 CallDisable(*c);
@@ -246,8 +246,9 @@ void World::DestroyNow(GameObject& root) {
             _graveyard.push_back(c);
         }
     }
-    if (root._parent) std::erase(root._parent->_children, &root);
-    root._parent = nullptr;
+    for (GameObject* root : roots) {
+        if (root->_parent && !root->_parent->_dead) std::erase(root->_parent->_children, root);
+    }
     _needsCompact = true;
 }
 
@@ -275,7 +276,7 @@ void World::ProcessDestruction() {
         for (Component* c : components) DestroyComponentNow(*c);
         auto objects = std::move(_destroyObjects);
         _destroyObjects.clear();
-        for (GameObject* o : objects) DestroyNow(*o);
+        DestroyNow(objects);
     }
     if (_needsCompact) Compact();
 }

@@ -134,7 +134,7 @@ private:
     template <class Fn>
     void ForEachStarted(Fn&& fn);
     void ProcessDestruction();
-    void DestroyNow(GameObject& object);
+    void DestroyNow(const std::vector<GameObject*>& roots);
     void DestroyComponentNow(Component& component);
     void CollectSubtree(GameObject& object, std::vector<GameObject*>& out);
     void Compact();

@@ -1,0 +1,154 @@
+#include "Engine/Core/GameObject.h"
+#include "TestWorld.h"
+
+using namespace engine;
+using enginetest::WorldTest;
+
+namespace {
+
+class Probe : public Component {
+public:
+    Ref<GameObject> watched;
+    bool* watchedEmptyInOnDestroy = nullptr;
+    int* destroyedCount = nullptr;
+    void OnDestroy() override {
+        if (watchedEmptyInOnDestroy) *watchedEmptyInOnDestroy = !watched;
+        if (destroyedCount) ++*destroyedCount;
+    }
+};
+
+using DestructionTest = WorldTest;
+
+TEST_F(DestructionTest, DestructionIsDeferredToTheEndOfTheFrame) {
+    GameObject& o = world.CreateObject("doomed");
+    Ref<GameObject> ref = &o;
+    struct Killer : Component {
+        Ref<GameObject> target;
+        bool sawAliveAfterDestroy = false;
+        void Update() override {
+            if (!target) return;
+            world().Destroy(target.Get());
+            sawAliveAfterDestroy = static_cast<bool>(target);
+        }
+        World& world() { return GetWorld(); }
+    };
+    auto& killer = world.CreateObject().AddComponent<Killer>();
+    killer.target = &o;
+    Frames(1);
+    EXPECT_TRUE(killer.sawAliveAfterDestroy);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(world.Find("doomed"), nullptr);
+}
+
+TEST_F(DestructionTest, ReferencesReadEmptyInsideCallbacksOfTheSameBatch) {
+    GameObject& a = world.CreateObject("a");
+    GameObject& b = world.CreateObject("b");
+    bool watchedEmpty = false;
+    auto& probe = a.AddComponent<Probe>();
+    probe.watched = &b;
+    probe.watchedEmptyInOnDestroy = &watchedEmpty;
+    world.Destroy(&a);
+    world.Destroy(&b);
+    Frames(1);
+    EXPECT_TRUE(watchedEmpty);
+}
+
+TEST_F(DestructionTest, DestroyingAParentDestroysItsChildren) {
+    int destroyed = 0;
+    GameObject& parent = world.CreateObject("parent");
+    GameObject& child = world.CreateObject("child", &parent);
+    GameObject& grandchild = world.CreateObject("grandchild", &child);
+    for (GameObject* o : {&parent, &child, &grandchild}) o->AddComponent<Probe>().destroyedCount = &destroyed;
+    Ref<GameObject> childRef = &child;
+    Ref<Probe> grandchildProbe = grandchild.GetComponent<Probe>();
+    world.Destroy(&parent);
+    EXPECT_TRUE(childRef);
+    Frames(1);
+    EXPECT_EQ(destroyed, 3);
+    EXPECT_FALSE(childRef);
+    EXPECT_FALSE(grandchildProbe);
+    EXPECT_EQ(world.ObjectCount(), 0u);
+}
+
+TEST_F(DestructionTest, DestroyingAComponentLeavesItsObject) {
+    GameObject& o = world.CreateObject();
+    Ref<Probe> probe = &o.AddComponent<Probe>();
+    world.Destroy(probe.Get());
+    Frames(1);
+    EXPECT_FALSE(probe);
+    EXPECT_EQ(o.GetComponent<Probe>(), nullptr);
+    EXPECT_EQ(world.ObjectCount(), 1u);
+}
+
+TEST_F(DestructionTest, DestroyTwiceAndDestroyNullAreHarmless) {
+    GameObject& o = world.CreateObject();
+    int destroyed = 0;
+    o.AddComponent<Probe>().destroyedCount = &destroyed;
+    world.Destroy(&o);
+    world.Destroy(&o);
+    world.Destroy(static_cast<GameObject*>(nullptr));
+    Frames(2);
+    EXPECT_EQ(destroyed, 1);
+}
+
+TEST_F(DestructionTest, OnDestroyMayDestroyMoreInTheSameFrame) {
+    struct Chain : Component {
+        Ref<GameObject> next;
+        void OnDestroy() override {
+            if (next) GetWorld().Destroy(next.Get());
+        }
+    };
+    GameObject& a = world.CreateObject("a");
+    GameObject& b = world.CreateObject("b");
+    a.AddComponent<Chain>().next = &b;
+    Ref<GameObject> bRef = &b;
+    world.Destroy(&a);
+    Frames(1);
+    EXPECT_FALSE(bRef);
+}
+
+TEST_F(DestructionTest, RefToAnInterfaceReadsEmptyAfterDestruction) {
+    struct Damageable {
+        virtual ~Damageable() = default;
+        virtual int Health() const = 0;
+    };
+    struct Target : Component, Damageable {
+        int Health() const override { return 5; }
+    };
+    auto& t = world.CreateObject().AddComponent<Target>();
+    Ref<Damageable> ref = static_cast<Damageable*>(&t);
+    ASSERT_TRUE(ref);
+    EXPECT_EQ(ref->Health(), 5);
+    world.Destroy(&t.gameObject());
+    Frames(1);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(DestructionTest, SceneLoadKeepsSurvivingObjects) {
+    world.Scenes().Register("one", [](World& w) { w.CreateObject("from one"); });
+    world.Scenes().Register("two", [](World& w) { w.CreateObject("from two"); });
+    world.LoadSceneNow("one");
+    GameObject& keeper = world.CreateObject("keeper");
+    keeper.DontDestroyOnLoad();
+    GameObject& keeperChild = world.CreateObject("keeper child", &keeper);
+    Ref<GameObject> oneRef = world.Find("from one");
+    ASSERT_TRUE(oneRef);
+    world.Scenes().LoadScene("two");
+    EXPECT_TRUE(oneRef);  // not before the end of the frame
+    Frames(1);
+    EXPECT_FALSE(oneRef);
+    EXPECT_NE(world.Find("keeper"), nullptr);
+    EXPECT_EQ(keeperChild.Parent(), &keeper);
+    EXPECT_NE(world.Find("from two"), nullptr);
+    EXPECT_EQ(world.Scenes().ActiveScene(), "two");
+}
+
+TEST_F(DestructionTest, FindWithTagSeesOnlyActiveObjects) {
+    GameObject& o = world.CreateObject("hero");
+    o.SetTag("Player");
+    EXPECT_EQ(world.FindWithTag("Player"), &o);
+    o.SetActive(false);
+    EXPECT_EQ(world.FindWithTag("Player"), nullptr);
+}
+
+}  // namespace
