@@ -43,6 +43,7 @@ TEST(AnimationClip, CollectsThePassedEventsInOrder) {
         {"a wrap fires the end, then the start", loop, 0.9, 1.1, false, {"End", "Start"}},
         {"a step ending on the wrap fires both", loop, 0.9, 1.0, false, {"End", "Start"}},
         {"the step after the wrap fires neither", loop, 1.0, 1.2, false, {}},
+        {"counting the start at a wrap point counts both", loop, 1.0, 1.2, true, {"End", "Start"}},
         {"a long step passes every cycle in order",
          loop,
          0.2,
