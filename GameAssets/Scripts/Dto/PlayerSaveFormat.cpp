@@ -1,6 +1,7 @@
 #include "GameAssets/Scripts/Dto/PlayerSaveFormat.h"
 
 #include "Engine/Core/Json.h"
+#include "Engine/Core/Log.h"
 
 #include <cmath>
 #include <cstdint>
@@ -191,4 +192,12 @@ std::optional<Player> PlayerSaveFormat::Read(std::string_view text, std::string&
     if (error.empty() && !(player._playerMaxHealth > 0.f)) error = MemberError("_playerMaxHealth", "above 0");
     if (!error.empty()) return std::nullopt;
     return player;
+}
+
+Player PlayerSaveFormat::ReadOrFresh(std::string_view text) {
+    if (text.empty()) return Player();
+    std::string error;
+    if (auto player = Read(text, error)) return std::move(*player);
+    engine::Log::Error("The stored player profile cannot be read: {}", error);
+    return Player();
 }
