@@ -8,6 +8,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -60,9 +61,9 @@ void RequireRoundTrip(const Player& player) {
 // What a session does with the profile, at its extremes.
 void PlaySession(std::shared_ptr<Player> player) {
     GameInfo session(player);
-    session.IncreaseRage(1e30f);
+    session.IncreaseRage(FLT_MAX);
     Require(session.RageValue() == player->RageDuration(), "a full rage meter is not the rage duration");
-    session.IncreaseRage(-1e30f);
+    session.IncreaseRage(-FLT_MAX);
     Require(session.RageValue() == 0.f, "an empty rage meter is not 0");
     session.IncreaseScore(INT_MAX);
     session.IncreaseMoney(INT_MAX);

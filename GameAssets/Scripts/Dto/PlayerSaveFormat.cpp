@@ -88,7 +88,9 @@ std::string FromJson(const Json& value, const char* name, int& target) {
 std::string FromJson(const Json& value, const char* name, float& target) {
     if (!value.is_number()) return MemberError(name, "a number");
     const double number = value.get<double>();
-    if (!std::isfinite(number) || number < 0.0 || number > std::numeric_limits<float>::max())
+    // Up to halfway past the largest float the value still rounds to it; from there on it is infinite.
+    constexpr double FLOAT_OVERFLOW = 0x1.ffffffp+127;
+    if (!std::isfinite(number) || number < 0.0 || number >= FLOAT_OVERFLOW)
         return MemberError(name, "a finite number not below 0");
     target = static_cast<float>(number);
     return {};
