@@ -121,3 +121,17 @@ TEST_F(WindowTest, QuitRequestAndFrameLimitEndTheLoop) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WindowTest, FullscreenRequestsReachTheWindow) {
+    world.Service<Display>().ToggleFullscreen();
+    app->RunFrame();
+    EXPECT_TRUE(app->IsFullscreen());
+    app->ToggleFullscreen();
+    app->RunFrame();
+    EXPECT_FALSE(app->IsFullscreen());
+    EXPECT_FALSE(world.Service<Display>().Fullscreen());
+}
+
+}  // namespace

@@ -2,6 +2,8 @@
 #include "Engine/Render/TextMesh3D.h"
 #include "WindowTestFixture.h"
 
+#include <epoxy/gl.h>
+
 using namespace engine;
 
 namespace {
@@ -35,6 +37,7 @@ TEST_F(WindowTest, LitObjectIsShadedByTheSunAndNotBlank) {
     // The rim turned away from the sun is darker than the middle facing it.
     const glm::ivec3 rim = picture.At(ScreenOf({-2.f, 0.96f, 8.2f}));
     EXPECT_LT(Brightness(rim), Brightness(lit));
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
 TEST_F(WindowTest, ObjectsCastShadowsOnTheGround) {
