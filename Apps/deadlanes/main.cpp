@@ -5,17 +5,19 @@
 //   --bench-frames N   frames timed by --bench-demo (default 300)
 //   --msaa N           samples per pixel (default 4; 1 turns multisampling off)
 //   --hidden           do not show the window (captures, benchmarks)
+#include "DemoUi.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/World.h"
 #include "Engine/Platform/Sdl/SdlApp.h"
+#include "Engine/Platform/Sdl/SdlAudioOutput.h"
+#include "Engine/Platform/Sdl/UiDrawer.h"
+#include "Engine/Platform/Sdl/UiFonts.h"
 #include "Engine/Render/DemoScene.h"
 #include "Engine/Render/Display.h"
 
-#include <imgui.h>
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,16 +76,6 @@ public:
     }
 };
 
-void LoadFont() {
-    const char* const candidates[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-                                      "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"};
-    for (const char* path : candidates)
-        if (std::filesystem::exists(path)) {
-            ImGui::GetIO().Fonts->AddFontFromFileTTF(path, 48.f);
-            return;
-        }
-}
-
 int RunBenchmark(engine::sdl::SdlApp& app, long long frames) {
     constexpr int WARM_UP_FRAMES = 30;
     std::vector<double> times;
@@ -132,7 +124,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "deadlanes: %s\n", app.Error().c_str());
         return 1;
     }
-    app.AddInitHook([](engine::World&) { LoadFont(); });
+    app.AddInitHook([](engine::World& w) {
+        engine::sdl::LoadUiFonts();
+        engine::sdl::AttachAudioOutput(w);
+    });
+    app.AddOverlay([](engine::World& w) { engine::sdl::DrawUi(w); });
     world.CreateObject("app_keys").AddComponent<FullscreenKey>();
     engine::DemoSceneOptions demo;
     if (options.bench) {
@@ -140,6 +136,7 @@ int main(int argc, char** argv) {
         demo.particleBudget = 2000;
     }
     engine::DemoScene::Build(world, demo);
+    BuildDemoUi(world);
 
     if (options.bench) return RunBenchmark(app, options.benchFrames);
     if (!options.screenshot.empty())
