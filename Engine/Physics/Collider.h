@@ -27,8 +27,12 @@ struct ColliderPose {
 // the physics world.
 class Collider : public Component {
 public:
-    Vec3 Center{0.f};        // offset of the shape in the object's local space
-    bool IsTrigger = false;  // reports overlaps instead of colliding
+    // Offset of the shape in the object's local space.
+    const Vec3& Center() const { return _center; }
+    void SetCenter(const Vec3& center);
+    // A trigger reports overlaps instead of colliding.
+    bool IsTrigger() const { return _isTrigger; }
+    void SetIsTrigger(bool trigger);
 
     // The world axis-aligned box around the shape, from the current transform.
     engine::Bounds Bounds() const;
@@ -51,10 +55,16 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+protected:
+    // Subclasses call this when a value of their shape changed.
+    void ShapeChanged();
+
 private:
     friend class PhysicsWorld;
     friend class ContactReporter;
     ColliderProxy* _proxy = nullptr;  // set while the collider is in the physics world
+    Vec3 _center{0.f};
+    bool _isTrigger = false;
 };
 
 namespace shape {
