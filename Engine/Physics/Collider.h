@@ -41,7 +41,7 @@ public:
     engine::Rigidbody* AttachedRigidbody() const;
     ColliderPose WorldPose() const;
 
-    // The shape at a given pose. Casts ignore a shape that contains their origin.
+    // The shape at a given pose. A ray that starts inside the shape does not hit it.
     virtual engine::Bounds ShapeBounds(const ColliderPose& pose) const = 0;
     virtual bool RaycastShape(const ColliderPose& pose, const Vec3& origin, const Vec3& direction,
                               float maxDistance, float& distance, Vec3& normal) const = 0;

@@ -40,9 +40,9 @@ class World;
 // touch each other; give an object tree a kinematic Rigidbody on its root to keep its colliders apart.
 // An object's layer decides what it touches (see SetLayerCollision) and which queries see it.
 //
-// Queries see the current transforms, even between steps, and ignore triggers unless asked. A ray or box
-// ignores a collider that contains its start point, except that BoxCast reports a collider the box already
-// overlaps at distance 0.
+// Queries see the current transforms, even between steps, and ignore triggers unless asked, as well as
+// objects waiting for destruction. A ray ignores a collider that contains its origin; a box cast reports a
+// collider that the box already overlaps at its start, at distance 0.
 class PhysicsWorld final : public Subsystem {
 public:
     explicit PhysicsWorld(World& world);

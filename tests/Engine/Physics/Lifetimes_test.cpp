@@ -113,10 +113,8 @@ TEST_F(PhysicsFixture, ColliderOnAnInactiveObjectJoinsWhenItIsActivated) {
     auto& walker = MakeObject("walker", Vec3(0.f));
     AddBox(walker, Vec3(0.5f));
     StepFrames(2);
-    RaycastHit hit;
-    EXPECT_FALSE(
-        physics.Raycast(Vec3(0.f, 0.f, -5.f), math::Forward, 10.f, ALL_LAYERS, hit, QueryTriggers::Collide) &&
-        hit.GameObject == &volume);
+    EXPECT_EQ(physics.OverlapSphere(Vec3(0.f), 1.f, ALL_LAYERS, QueryTriggers::Collide).size(), 1u);
+    EXPECT_TRUE(log.Events.empty());
     volume.SetActive(true);
     StepFrames(1);
     EXPECT_EQ(log.Events, (Strings{"enter:walker"}));
