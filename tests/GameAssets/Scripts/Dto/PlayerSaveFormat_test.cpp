@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 
 namespace {
@@ -67,6 +68,12 @@ const ReadCase READ_CASES[] = {
          EXPECT_FALSE(p.BarricadeTrapID().has_value());
          EXPECT_EQ(p.SkinID(), "skin_1");
      }},
+    {"LargestFloat", R"({"_rageDuration":3.4028234e38})",
+     [](Player& p) { EXPECT_EQ(p.RageDuration(), std::numeric_limits<float>::max()); }},
+    {"ShortestDigitsOfTheLargestFloat", R"({"_rageDuration":3.4028235e38})",
+     [](Player& p) { EXPECT_EQ(p.RageDuration(), std::numeric_limits<float>::max()); }},
+    {"SmallestFloat", R"({"_shieldTimeOut":1e-45})",
+     [](Player& p) { EXPECT_EQ(p.PlayerShieldTimeOut(), std::numeric_limits<float>::denorm_min()); }},
     {"EmptyIdIsKeptAsItIs", R"({"_barricadeFenceID":""})",
      [](Player& p) { EXPECT_EQ(p.BarricadeFenceID(), ""); }},
     {"EmptyGoodsList", R"({"_playerGoods":[]})", [](Player& p) { EXPECT_TRUE(p.PlayerGoods().empty()); }},
@@ -99,6 +106,7 @@ const ReadCase READ_CASES[] = {
     {"HugeUnsignedCounter", R"({"_lootBoxCount":18446744073709551615})", nullptr},
     {"FloatAsString", R"({"_rageDuration":"5"})", nullptr},
     {"FloatTooLarge", R"({"_rageDuration":1e39})", nullptr},
+    {"FloatRoundingToInfinity", R"({"_rageDuration":3.40282357e38})", nullptr},
     {"FloatOverflowingADouble", R"({"_rageDuration":1e999})", nullptr},
     {"NegativeFloat", R"({"_shieldTimeOut":-1})", nullptr},
     {"NoMaximumHealth", R"({"_playerMaxHealth":0})", nullptr},
