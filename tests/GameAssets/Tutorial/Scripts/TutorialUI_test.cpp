@@ -1,6 +1,7 @@
 #include "GameAssets/Tutorial/Scripts/TutorialUI.h"
 
 #include "Engine/Animation/Animator.h"
+#include "Engine/Animation/AnimatorController.h"
 #include "GameAssets/Tutorial/Scripts/TutorialShowEventArgs.h"
 #include "tests/GameAssets/UI/ScreenScene.h"
 
@@ -13,7 +14,9 @@ constexpr float DURATION = 3.f;
 class TutorialUITest : public ::testing::Test {
 protected:
     TutorialUITest() {
-        _animator = &ScreenScene::Window(_tutorial).AddComponent<engine::Animator>();
+        auto controller = std::make_shared<engine::AnimatorController>("Tutorial");
+        controller->AddInteger(TutorialUI::TUTORIAL_NUMBER);
+        _animator = &ScreenScene::Window(_tutorial).AddComponent<engine::Animator>(controller);
         _tutorial.SetSceneRefs({.TutorialAnimator = _animator, .TutorialDuration = DURATION});
         _scene.Finish();
     }
