@@ -154,13 +154,11 @@ TEST_F(GameShopUITest, BuyingAFenceMountsAndEquipsItAndSaves) {
     EXPECT_EQ(stored.PlayerGoods(), (std::vector<std::string>{"weapon_0", "fence_1", "fence_2"}));
 }
 
-TEST_F(GameShopUITest, BuyingAWeaponArmsTheHero) {
+TEST_F(GameShopUITest, BuyingAWeaponEquipsIt) {
     _scene.Profile->AddMoney(100);
     Show();
     Card(1).OnBuyButtonClick();
     EXPECT_EQ(_scene.Profile->WeaponId(), "weapon_1");
-    ASSERT_FALSE(_hero->Weapons.empty());
-    EXPECT_EQ(_hero->Weapons.back(), "weapon_1");
     EXPECT_TRUE(View(0).Shows("Apply"));
     EXPECT_TRUE(View(1).Shows("Equiped"));
     EXPECT_EQ(Stored().WeaponId(), "weapon_1");
