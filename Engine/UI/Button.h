@@ -17,7 +17,10 @@ struct ButtonColors {
 
 // A pressable element: raises OnClick when pressed and released on it while Interactable. A button that is
 // not interactable still takes presses, so nothing below it reacts either.
-class Button : public Component, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
+class Button : public Component,
+               public IPointerDownHandler,
+               public IPointerUpHandler,
+               public IPointerClickHandler {
 public:
     bool Interactable = true;
     BoundEvent<> OnClick;

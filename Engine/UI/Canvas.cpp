@@ -36,14 +36,18 @@ Rect Canvas::ToScreen(const Rect& canvasRect) const {
     return {canvasRect.X * scale, canvasRect.Y * scale, canvasRect.Width * scale, canvasRect.Height * scale};
 }
 
-Vec2 Canvas::ScreenToCanvas(Vec2 screenPoint) const { return screenPoint / ScaleFactor(); }
+Vec2 Canvas::ScreenToCanvas(Vec2 screenPoint) const {
+    return screenPoint / ScaleFactor();
+}
 
 bool Canvas::IsRoot() const {
     const GameObject* parent = gameObject().Parent();
     return parent == nullptr || parent->GetComponentInParent<Canvas>() == nullptr;
 }
 
-void Canvas::OnEnable() { GetWorld().Service<UiSystem>().Register(*this); }
+void Canvas::OnEnable() {
+    GetWorld().Service<UiSystem>().Register(*this);
+}
 void Canvas::OnDisable() {
     if (auto* ui = GetWorld().FindService<UiSystem>()) ui->Unregister(*this);
 }

@@ -27,7 +27,9 @@ void DebugGui::BeginFrameIfNeeded() {
     }
 }
 
-void DebugGui::PreUpdate() { BeginFrameIfNeeded(); }
+void DebugGui::PreUpdate() {
+    BeginFrameIfNeeded();
+}
 
 void DebugGui::AfterGui() {
     BeginFrameIfNeeded();

@@ -15,6 +15,10 @@ namespace engine {
 class World;
 
 struct GuiStyle {
+    GuiStyle() = default;
+    explicit GuiStyle(float fontSize, std::optional<TextAnchor> alignment = std::nullopt)
+        : FontSize(fontSize), Alignment(alignment) {}
+
     // Pixels; 0 takes DebugGui::DEFAULT_FONT_SIZE.
     float FontSize = 0.f;
     // Empty: buttons centre their caption, labels and boxes start at the upper left.

@@ -10,12 +10,20 @@
 
 namespace engine {
 namespace {
-bool TakesPart(const GameObject& child) { return child.ActiveSelf() && child.GetComponent<RectTransform>(); }
+bool TakesPart(const GameObject& child) {
+    return child.ActiveSelf() && child.GetComponent<RectTransform>();
+}
 }  // namespace
 
-Rect GridLayoutGroup::OwnRect() const { return RectTransform::CanvasRectOf(gameObject()); }
-float GridLayoutGroup::Width() const { return OwnRect().Width; }
-float GridLayoutGroup::Height() const { return OwnRect().Height; }
+Rect GridLayoutGroup::OwnRect() const {
+    return RectTransform::CanvasRectOf(gameObject());
+}
+float GridLayoutGroup::Width() const {
+    return OwnRect().Width;
+}
+float GridLayoutGroup::Height() const {
+    return OwnRect().Height;
+}
 
 int GridLayoutGroup::LaidOutChildCount() const {
     const auto& children = gameObject().Children();
@@ -48,8 +56,9 @@ void GridLayoutGroup::ApplyLayout() {
     const int count = LaidOutChildCount();
     const int usedColumns = std::min(columns, std::max(count, 1));
     const int rows = (count + columns - 1) / columns;
-    const Vec2 block{static_cast<float>(usedColumns) * CellSize.x + static_cast<float>(usedColumns - 1) * Spacing.x,
-                     static_cast<float>(rows) * CellSize.y + static_cast<float>(std::max(rows - 1, 0)) * Spacing.y};
+    const Vec2 block{
+        static_cast<float>(usedColumns) * CellSize.x + static_cast<float>(usedColumns - 1) * Spacing.x,
+        static_cast<float>(rows) * CellSize.y + static_cast<float>(std::max(rows - 1, 0)) * Spacing.y};
     const Vec2 free{own.Width - Padding.Left - Padding.Right - block.x,
                     own.Height - Padding.Top - Padding.Bottom - block.y};
     const Vec2 alignment = AnchorFraction(ChildAlignment);
@@ -70,11 +79,14 @@ void GridLayoutGroup::ApplyLayout() {
         const Vec2 cellCorner{left + static_cast<float>(column) * (CellSize.x + Spacing.x),
                               -(top + static_cast<float>(row) * (CellSize.y + Spacing.y))};
         // The anchor is the grid's upper left corner; place the child's pivot inside its cell.
-        rect.AnchoredPosition = cellCorner + Vec2{rect.Pivot.x * CellSize.x, (rect.Pivot.y - 1.f) * CellSize.y};
+        rect.AnchoredPosition =
+            cellCorner + Vec2{rect.Pivot.x * CellSize.x, (rect.Pivot.y - 1.f) * CellSize.y};
     }
 }
 
-void GridLayoutGroup::OnEnable() { GetWorld().Service<UiSystem>().Register(*this); }
+void GridLayoutGroup::OnEnable() {
+    GetWorld().Service<UiSystem>().Register(*this);
+}
 
 void GridLayoutGroup::OnDisable() {
     if (auto* ui = GetWorld().FindService<UiSystem>()) ui->Unregister(*this);

@@ -45,7 +45,9 @@ Rect RectTransform::RectIn(const Rect& parentRect) const {
     return {min.x, min.y, size.x, size.y};
 }
 
-Rect RectTransform::CanvasRect() const { return CanvasRectOf(gameObject()); }
+Rect RectTransform::CanvasRect() const {
+    return CanvasRectOf(gameObject());
+}
 
 Rect RectTransform::ScreenRect() const {
     const Rect rect = CanvasRect();
@@ -58,7 +60,9 @@ Rect RectTransform::LocalRect() const {
     return {-Pivot.x * rect.Width, -Pivot.y * rect.Height, rect.Width, rect.Height};
 }
 
-Canvas* RectTransform::RootCanvas() const { return RootCanvasOf(gameObject()); }
+Canvas* RectTransform::RootCanvas() const {
+    return RootCanvasOf(gameObject());
+}
 
 Canvas* RectTransform::RootCanvasOf(const GameObject& object) {
     Canvas* root = nullptr;

@@ -56,7 +56,9 @@ std::shared_ptr<const Sprite> Sprite::FromPng(std::span<const std::uint8_t> byte
     }
     stbi_uc* decoded = stbi_load_from_memory(bytes.data(), length, &width, &height, &channels, 4);
     if (decoded == nullptr) {
-        Log::Warning("Sprite '{}': {}", name, stbi_failure_reason());
+        const char* reason = stbi_failure_reason();
+        Log::Warning("Sprite '{}' could not be decoded: {}", name,
+                     reason != nullptr ? reason : "unknown fault");
         return nullptr;
     }
     const std::size_t size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u;

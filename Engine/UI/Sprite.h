@@ -16,7 +16,8 @@ namespace engine {
 class Sprite {
 public:
     // Pixels of the wrong length are cut or padded with transparent black.
-    Sprite(int width, int height, std::vector<std::uint8_t> rgba, std::string name = {}, Vec4 border = Vec4{0.f});
+    Sprite(int width, int height, std::vector<std::uint8_t> rgba, std::string name = {},
+           Vec4 border = Vec4{0.f});
 
     int Width() const { return _width; }
     int Height() const { return _height; }

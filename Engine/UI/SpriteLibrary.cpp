@@ -41,7 +41,9 @@ public:
         }
         _painter.FillPolygon(points, _color);
     }
-    void Erase(bool erase) { _painter.PaintMode = erase ? SpritePainter::Mode::Erase : SpritePainter::Mode::Over; }
+    void Erase(bool erase) {
+        _painter.PaintMode = erase ? SpritePainter::Mode::Erase : SpritePainter::Mode::Over;
+    }
 
 private:
     Vec2 P(float x, float y) const { return Vec2{x, y} * _scale; }
@@ -115,7 +117,8 @@ void DrawIcon(IconKind kind, IconPen& pen) {
             pen.Erase(false);
             break;
         case IconKind::Shield:
-            pen.Polygon({{0.5f, 0.1f}, {0.86f, 0.22f}, {0.8f, 0.6f}, {0.5f, 0.9f}, {0.2f, 0.6f}, {0.14f, 0.22f}});
+            pen.Polygon(
+                {{0.5f, 0.1f}, {0.86f, 0.22f}, {0.8f, 0.6f}, {0.5f, 0.9f}, {0.2f, 0.6f}, {0.14f, 0.22f}});
             break;
         case IconKind::Trophy:
             pen.Polygon({{0.24f, 0.14f}, {0.76f, 0.14f}, {0.7f, 0.46f}, {0.5f, 0.58f}, {0.3f, 0.46f}});
@@ -125,16 +128,31 @@ void DrawIcon(IconKind kind, IconPen& pen) {
             pen.Rect(0.3f, 0.74f, 0.4f, 0.1f, 0.02f);
             break;
         case IconKind::ArrowLeft:
-            pen.Polygon({{0.12f, 0.5f}, {0.5f, 0.16f}, {0.5f, 0.36f}, {0.88f, 0.36f}, {0.88f, 0.64f},
-                         {0.5f, 0.64f}, {0.5f, 0.84f}});
+            pen.Polygon({{0.12f, 0.5f},
+                         {0.5f, 0.16f},
+                         {0.5f, 0.36f},
+                         {0.88f, 0.36f},
+                         {0.88f, 0.64f},
+                         {0.5f, 0.64f},
+                         {0.5f, 0.84f}});
             break;
         case IconKind::ArrowRight:
-            pen.Polygon({{0.88f, 0.5f}, {0.5f, 0.84f}, {0.5f, 0.64f}, {0.12f, 0.64f}, {0.12f, 0.36f},
-                         {0.5f, 0.36f}, {0.5f, 0.16f}});
+            pen.Polygon({{0.88f, 0.5f},
+                         {0.5f, 0.84f},
+                         {0.5f, 0.64f},
+                         {0.12f, 0.64f},
+                         {0.12f, 0.36f},
+                         {0.5f, 0.36f},
+                         {0.5f, 0.16f}});
             break;
         case IconKind::ArrowUp:
-            pen.Polygon({{0.5f, 0.12f}, {0.84f, 0.5f}, {0.64f, 0.5f}, {0.64f, 0.88f}, {0.36f, 0.88f},
-                         {0.36f, 0.5f}, {0.16f, 0.5f}});
+            pen.Polygon({{0.5f, 0.12f},
+                         {0.84f, 0.5f},
+                         {0.64f, 0.5f},
+                         {0.64f, 0.88f},
+                         {0.36f, 0.88f},
+                         {0.36f, 0.5f},
+                         {0.16f, 0.5f}});
             break;
         case IconKind::Lock:
             pen.Ring(0.5f, 0.36f, 0.2f, 0.08f);
@@ -156,9 +174,10 @@ std::shared_ptr<const Sprite> SpriteLibrary::Solid(Vec4 color, int size) {
 
 std::shared_ptr<const Sprite> SpriteLibrary::RoundedRect(int width, int height, float radius, Vec4 color) {
     SpritePainter painter(width, height);
-    const float r = std::clamp(radius, 0.f, 0.5f * static_cast<float>(std::min(painter.Width(), painter.Height())));
-    painter.FillRoundedRect({0.f, 0.f, static_cast<float>(painter.Width()), static_cast<float>(painter.Height())},
-                            r, color);
+    const float r =
+        std::clamp(radius, 0.f, 0.5f * static_cast<float>(std::min(painter.Width(), painter.Height())));
+    painter.FillRoundedRect(
+        {0.f, 0.f, static_cast<float>(painter.Width()), static_cast<float>(painter.Height())}, r, color);
     const float border = std::ceil(r);
     return painter.ToSprite("rounded_rect", Vec4{border});
 }

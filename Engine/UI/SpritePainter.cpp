@@ -36,30 +36,36 @@ void SpritePainter::FillVerticalGradient(Vec4 top, Vec4 bottom) {
     }
 }
 
-void SpritePainter::FillRect(const Rect& rect, Vec4 color) { FillRoundedRect(rect, 0.f, color); }
+void SpritePainter::FillRect(const Rect& rect, Vec4 color) {
+    FillRoundedRect(rect, 0.f, color);
+}
 
 void SpritePainter::FillRoundedRect(const Rect& rect, float radius, Vec4 color) {
     const Vec2 halfSize = rect.Size() * 0.5f;
     const float r = std::clamp(radius, 0.f, std::min(halfSize.x, halfSize.y));
     const Vec2 center = rect.Center();
-    FillShape(rect.Min(), rect.Max(), [&](Vec2 p) { return RoundedBoxDistance(p, center, halfSize, r); }, color);
+    FillShape(
+        rect.Min(), rect.Max(), [&](Vec2 p) { return RoundedBoxDistance(p, center, halfSize, r); }, color);
 }
 
 void SpritePainter::FillCircle(Vec2 center, float radius, Vec4 color) {
-    FillShape(center - Vec2{radius}, center + Vec2{radius},
-              [&](Vec2 p) { return glm::length(p - center) - radius; }, color);
+    FillShape(
+        center - Vec2{radius}, center + Vec2{radius},
+        [&](Vec2 p) { return glm::length(p - center) - radius; }, color);
 }
 
 void SpritePainter::StrokeCircle(Vec2 center, float radius, float thickness, Vec4 color) {
     const float half = thickness * 0.5f;
-    FillShape(center - Vec2{radius + half}, center + Vec2{radius + half},
-              [&](Vec2 p) { return std::abs(glm::length(p - center) - radius) - half; }, color);
+    FillShape(
+        center - Vec2{radius + half}, center + Vec2{radius + half},
+        [&](Vec2 p) { return std::abs(glm::length(p - center) - radius) - half; }, color);
 }
 
 void SpritePainter::FillLine(Vec2 from, Vec2 to, float thickness, Vec4 color) {
     const float half = thickness * 0.5f;
-    FillShape(glm::min(from, to) - Vec2{half}, glm::max(from, to) + Vec2{half},
-              [&](Vec2 p) { return SegmentDistance(p, from, to) - half; }, color);
+    FillShape(
+        glm::min(from, to) - Vec2{half}, glm::max(from, to) + Vec2{half},
+        [&](Vec2 p) { return SegmentDistance(p, from, to) - half; }, color);
 }
 
 void SpritePainter::FillPolygon(std::span<const Vec2> points, Vec4 color) {
@@ -70,20 +76,21 @@ void SpritePainter::FillPolygon(std::span<const Vec2> points, Vec4 color) {
         low = glm::min(low, point);
         high = glm::max(high, point);
     }
-    FillShape(low, high,
-              [&](Vec2 p) {
-                  float nearest = std::numeric_limits<float>::max();
-                  bool inside = false;
-                  for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
-                      const Vec2 a = points[i];
-                      const Vec2 b = points[j];
-                      nearest = std::min(nearest, SegmentDistance(p, a, b));
-                      if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
-                          inside = !inside;
-                  }
-                  return inside ? -nearest : nearest;
-              },
-              color);
+    FillShape(
+        low, high,
+        [&](Vec2 p) {
+            float nearest = std::numeric_limits<float>::max();
+            bool inside = false;
+            for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+                const Vec2 a = points[i];
+                const Vec2 b = points[j];
+                nearest = std::min(nearest, SegmentDistance(p, a, b));
+                if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+                    inside = !inside;
+            }
+            return inside ? -nearest : nearest;
+        },
+        color);
 }
 
 template <class SignedDistance>
@@ -139,7 +146,8 @@ std::shared_ptr<const Sprite> SpritePainter::ToSprite(std::string name, Vec4 bor
     for (int y = 0; y < _height; ++y)
         for (int x = 0; x < _width; ++x) {
             const Vec4 color = glm::clamp(BledPixelAt(x, y), Vec4{0.f}, Vec4{1.f});
-            for (int c = 0; c < 4; ++c) rgba.push_back(static_cast<std::uint8_t>(std::lround(color[c] * 255.f)));
+            for (int c = 0; c < 4; ++c)
+                rgba.push_back(static_cast<std::uint8_t>(std::lround(color[c] * 255.f)));
         }
     return std::make_shared<const Sprite>(_width, _height, std::move(rgba), std::move(name), border);
 }

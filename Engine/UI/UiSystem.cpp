@@ -14,7 +14,9 @@
 
 namespace engine {
 namespace {
-bool Usable(const Component& component) { return !component.IsDead() && component.IsActiveAndEnabled(); }
+bool Usable(const Component& component) {
+    return !component.IsDead() && component.IsActiveAndEnabled();
+}
 
 template <class Handler>
 bool HasHandler(const GameObject& object) {
@@ -34,7 +36,8 @@ bool TakesPresses(const GameObject& object) {
     for (const auto& component : object.Components()) {
         if (!Usable(*component)) continue;
         const Component* c = component.get();
-        if (const auto* graphic = dynamic_cast<const Graphic*>(c); graphic != nullptr && graphic->RaycastTarget)
+        if (const auto* graphic = dynamic_cast<const Graphic*>(c);
+            graphic != nullptr && graphic->RaycastTarget)
             return true;
         if (dynamic_cast<const IPointerDownHandler*>(c) || dynamic_cast<const IPointerUpHandler*>(c) ||
             dynamic_cast<const IPointerClickHandler*>(c))
@@ -77,12 +80,24 @@ void Remove(std::vector<Ref<T>>& list, T& item) {
 
 UiSystem::UiSystem(World& world) : _world(world) {}
 
-void UiSystem::Register(Canvas& canvas) { AddOnce(_canvases, canvas); }
-void UiSystem::Unregister(Canvas& canvas) { Remove(_canvases, canvas); }
-void UiSystem::Register(Button& button) { AddOnce(_buttons, button); }
-void UiSystem::Unregister(Button& button) { Remove(_buttons, button); }
-void UiSystem::Register(GridLayoutGroup& grid) { AddOnce(_grids, grid); }
-void UiSystem::Unregister(GridLayoutGroup& grid) { Remove(_grids, grid); }
+void UiSystem::Register(Canvas& canvas) {
+    AddOnce(_canvases, canvas);
+}
+void UiSystem::Unregister(Canvas& canvas) {
+    Remove(_canvases, canvas);
+}
+void UiSystem::Register(Button& button) {
+    AddOnce(_buttons, button);
+}
+void UiSystem::Unregister(Button& button) {
+    Remove(_buttons, button);
+}
+void UiSystem::Register(GridLayoutGroup& grid) {
+    AddOnce(_grids, grid);
+}
+void UiSystem::Unregister(GridLayoutGroup& grid) {
+    Remove(_grids, grid);
+}
 
 std::vector<Canvas*> UiSystem::CanvasesInDrawOrder() const {
     std::vector<Canvas*> canvases;
@@ -102,7 +117,8 @@ void UiSystem::UpdateLayout() {
     };
     std::vector<GridLayoutGroup*> grids;
     for (const Ref<GridLayoutGroup>& ref : _grids)
-        if (GridLayoutGroup* grid = ref.Get(); grid != nullptr && grid->IsActiveAndEnabled()) grids.push_back(grid);
+        if (GridLayoutGroup* grid = ref.Get(); grid != nullptr && grid->IsActiveAndEnabled())
+            grids.push_back(grid);
     // Outer grids first: they may size the inner ones.
     std::stable_sort(grids.begin(), grids.end(), [&](const GridLayoutGroup* a, const GridLayoutGroup* b) {
         return depth(a->gameObject()) < depth(b->gameObject());
@@ -116,17 +132,26 @@ GameObject* UiSystem::Raycast(Vec2 screenPoint) const {
     GameObject* top = nullptr;
     for (const Canvas* canvas : CanvasesInDrawOrder())
         VisitInDrawOrder(*canvas, [&](const UiElement& element) {
-            if (element.ScreenRect.Contains(screenPoint) && TakesPresses(element.Object)) top = &element.Object;
+            if (element.ScreenRect.Contains(screenPoint) && TakesPresses(element.Object))
+                top = &element.Object;
         });
     return top;
 }
 
-bool UiSystem::IsPointerOverUi() const { return IsPointerOverUi(_world.Input().PointerPosition()); }
-bool UiSystem::IsPointerOverUi(Vec2 screenPoint) const { return Raycast(screenPoint) != nullptr; }
+bool UiSystem::IsPointerOverUi() const {
+    return IsPointerOverUi(_world.Input().PointerPosition());
+}
+bool UiSystem::IsPointerOverUi(Vec2 screenPoint) const {
+    return Raycast(screenPoint) != nullptr;
+}
 
-void UiSystem::PreUpdate() { DeliverFrameEvents(); }
+void UiSystem::PreUpdate() {
+    DeliverFrameEvents();
+}
 
-void UiSystem::AfterGui() { UpdateLayout(); }
+void UiSystem::AfterGui() {
+    UpdateLayout();
+}
 
 void UiSystem::DeliverFrameEvents() {
     const long long frame = _world.Time().FrameCount();
@@ -142,7 +167,8 @@ void UiSystem::DeliverFrameEvents() {
 
 void UiSystem::HandleDown(Vec2 position) {
     GameObject* hit = Raycast(position);
-    _press = Press{hit, FindReceiver<IPointerUpHandler>(hit), FindReceiver<IPointerClickHandler>(hit), position};
+    _press =
+        Press{hit, FindReceiver<IPointerUpHandler>(hit), FindReceiver<IPointerClickHandler>(hit), position};
     const PointerEventData data{position, position, hit};
     Deliver<IPointerDownHandler>(FindReceiver<IPointerDownHandler>(hit),
                                  [&](IPointerDownHandler& handler) { handler.OnPointerDown(data); });

@@ -22,8 +22,10 @@ template <class Visitor>
 void VisitInDrawOrder(const Canvas& canvas, Visitor&& visit) {
     const float scale = canvas.ScaleFactor();
     const auto walk = [&](auto& self, GameObject& object, const Rect& rect) -> void {
-        visit(UiElement{object, canvas, rect, {rect.X * scale, rect.Y * scale, rect.Width * scale,
-                                                 rect.Height * scale},
+        visit(UiElement{object,
+                        canvas,
+                        rect,
+                        {rect.X * scale, rect.Y * scale, rect.Width * scale, rect.Height * scale},
                         scale});
         // Copied: a visitor may add children.
         const std::vector<GameObject*> children = object.Children();
