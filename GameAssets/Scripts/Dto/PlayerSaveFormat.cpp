@@ -1,6 +1,7 @@
 #include "GameAssets/Scripts/Dto/PlayerSaveFormat.h"
 
 #include "Engine/Core/Json.h"
+#include "Engine/Core/Log.h"
 
 #include <cmath>
 #include <cstdint>
@@ -87,7 +88,9 @@ std::string FromJson(const Json& value, const char* name, int& target) {
 std::string FromJson(const Json& value, const char* name, float& target) {
     if (!value.is_number()) return MemberError(name, "a number");
     const double number = value.get<double>();
-    if (!std::isfinite(number) || number < 0.0 || number > std::numeric_limits<float>::max())
+    // Up to halfway past the largest float the value still rounds to it; from there on it is infinite.
+    constexpr double FLOAT_OVERFLOW = 0x1.ffffffp+127;
+    if (!std::isfinite(number) || number < 0.0 || number >= FLOAT_OVERFLOW)
         return MemberError(name, "a finite number not below 0");
     target = static_cast<float>(number);
     return {};
@@ -191,4 +194,12 @@ std::optional<Player> PlayerSaveFormat::Read(std::string_view text, std::string&
     if (error.empty() && !(player._playerMaxHealth > 0.f)) error = MemberError("_playerMaxHealth", "above 0");
     if (!error.empty()) return std::nullopt;
     return player;
+}
+
+Player PlayerSaveFormat::ReadOrFresh(std::string_view text) {
+    if (text.empty()) return Player();
+    std::string error;
+    if (auto player = Read(text, error)) return std::move(*player);
+    engine::Log::Error("The stored player profile cannot be read: {}", error);
+    return Player();
 }

@@ -23,6 +23,9 @@ public:
     static std::string Write(const Player& player);
     // The profile the text holds, or nothing with the reason in `error`.
     static std::optional<Player> Read(std::string_view text, std::string& error);
+    // The profile the text holds; a fresh one for an empty text, and for an unreadable one after logging
+    // the reason as an error.
+    static Player ReadOrFresh(std::string_view text);
 
 private:
     template <class Profile, class Visitor>
