@@ -7,6 +7,7 @@
 #include "Engine/Animation/AnimationCurve.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/AnimatorController.h"
+#include "Engine/Audio/AudioClip.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/World.h"
@@ -231,7 +232,7 @@ inline engine::Template ZombieTemplate(ZombieValues values) {
         zombie._enemyMask = engine::LayerMask::Of({HERO_LAYER, FENCE_LAYER});
         zombie._effectProcessor = &processor;
         zombie._damageFx = DamageNumberTemplate();
-        zombie._clips = {std::make_shared<engine::AudioClip>("growl", 0.5f)};
+        zombie._clips = {std::make_shared<const engine::AudioClip>("growl", std::vector<float>(22050, 0.f), 44100)};
         return object;
     });
 }
