@@ -40,8 +40,8 @@ public:
     engine::Template _grenade;
     engine::Ref<engine::ParticleSystem> _healEffect;
     engine::Ref<engine::ParticleSystem> _rewardEffect;
-    std::shared_ptr<engine::AudioClip> _wounded;
-    std::shared_ptr<engine::AudioClip> _healed;
+    std::shared_ptr<const engine::AudioClip> _wounded;
+    std::shared_ptr<const engine::AudioClip> _healed;
     engine::LayerMask _enemyLayer;
     float _runSpeed = 1.f;
     engine::Ref<CameraController> _cameraController;

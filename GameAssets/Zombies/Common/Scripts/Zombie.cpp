@@ -225,7 +225,6 @@ void Zombie::SetColliderEnabled(bool enabled) {
 void Zombie::Growl() {
     engine::AudioSource* source = _source.Get();
     if (source == nullptr || _clips.empty()) return;
-    source->SetClip(
-        _clips[static_cast<std::size_t>(GetWorld().Random().Range(0, static_cast<int>(_clips.size())))]);
+    source->Clip = _clips[static_cast<std::size_t>(GetWorld().Random().Range(0, static_cast<int>(_clips.size())))];
     source->Play();
 }

@@ -37,7 +37,7 @@ public:
     engine::LayerMask _enemyMask;
     float _zombieHealthMAX = 10.f;
     float _zombieHealthMIN = 10.f;
-    std::vector<std::shared_ptr<engine::AudioClip>> _clips;
+    std::vector<std::shared_ptr<const engine::AudioClip>> _clips;
     engine::AnimationCurve _moveBackwardCurve;
     float _moveBackwardTime = 0.f;
     float _moveBackwardScale = 0.f;
