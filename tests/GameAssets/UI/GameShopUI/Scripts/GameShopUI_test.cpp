@@ -139,7 +139,7 @@ TEST_F(GameShopUITest, BuyingAFenceMountsAndEquipsItAndSaves) {
     Show();
     Card(2).OnBuyButtonClick();
     EXPECT_EQ(_scene.Profile->BarricadeFenceID(), "fence_1");
-    EXPECT_EQ(_barricades->Fence, "fence_1");
+    EXPECT_EQ(_barricades->FenceID, "fence_1");
     EXPECT_EQ(_scene.Profile->Money(), 80);
     EXPECT_TRUE(View(2).Shows("Equiped"));
     EXPECT_EQ(_purchases, 1);
@@ -147,7 +147,7 @@ TEST_F(GameShopUITest, BuyingAFenceMountsAndEquipsItAndSaves) {
     EXPECT_TRUE(View(3).Shows("Equiped"));
     EXPECT_TRUE(View(2).Shows("Apply")) << "the old fence can be equipped again";
     Card(2).OnApplyButtonClick();
-    EXPECT_EQ(_barricades->Fence, "fence_1");
+    EXPECT_EQ(_barricades->FenceID, "fence_1");
     const Player stored = Stored();
     EXPECT_EQ(stored.BarricadeFenceID(), "fence_1");
     EXPECT_EQ(stored.Money(), 60);
