@@ -232,7 +232,8 @@ inline engine::Template ZombieTemplate(ZombieValues values) {
         zombie._enemyMask = engine::LayerMask::Of({HERO_LAYER, FENCE_LAYER});
         zombie._effectProcessor = &processor;
         zombie._damageFx = DamageNumberTemplate();
-        zombie._clips = {std::make_shared<const engine::AudioClip>("growl", std::vector<float>(22050, 0.f), 44100)};
+        zombie._clips = {
+            std::make_shared<const engine::AudioClip>("growl", std::vector<float>(22050, 0.f), 44100)};
         return object;
     });
 }
@@ -348,7 +349,7 @@ protected:
         return skin;
     }
 
-    engine::Template GrenadeTemplate(int damage = 50, float radius = 3.f) {
+    engine::Template GrenadeTemplate(int damage = 50, float radius = 2.f) {
         return engine::Template("grenade", [damage, radius](engine::World& w) -> engine::GameObject& {
             auto& object = w.CreateObject("grenade");
             auto& body = object.AddComponent<engine::Rigidbody>();
