@@ -57,6 +57,7 @@ public:
     void Setup(PlayerController* player, ZombieSpawner* spawner, float speedKoeff, LineController* lines,
                int lineIndex, MovableReward* reward);
 
+    void OnDestroy() override;
     virtual void ProcessState(ZombieState state);
     void RecieveDamage(float value, bool isCritical);
     void ChangeSpeed(float valuePercent);
