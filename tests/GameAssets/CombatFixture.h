@@ -11,9 +11,10 @@
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/World.h"
-#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Physics/Rigidbody.h"
+#include "Engine/Physics/SphereCollider.h"
 #include "Engine/Platform/Headless/HeadlessBackend.h"
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Render/TextMesh3D.h"
@@ -164,9 +165,9 @@ inline std::shared_ptr<const engine::AnimatorController> SkinAnimator() {
     return c;
 }
 
-inline engine::Collider& AddBox(engine::GameObject& object, engine::Vec3 size, bool trigger = false,
-                                engine::Vec3 center = engine::Vec3(0.f, 0.5f, 0.f)) {
-    auto& collider = object.AddComponent<engine::Collider>();
+inline engine::BoxCollider& AddBox(engine::GameObject& object, engine::Vec3 size, bool trigger = false,
+                                   engine::Vec3 center = engine::Vec3(0.f, 0.5f, 0.f)) {
+    auto& collider = object.AddComponent<engine::BoxCollider>();
     collider.Size = size;
     collider.Center = center;
     collider.IsTrigger = trigger;
@@ -176,7 +177,7 @@ inline engine::Collider& AddBox(engine::GameObject& object, engine::Vec3 size, b
 inline engine::Rigidbody& AddKinematicBody(engine::GameObject& object) {
     auto& body = object.AddComponent<engine::Rigidbody>();
     body.SetIsKinematic(true);
-    body.UseGravity = false;
+    body.SetUseGravity(false);
     return body;
 }
 
@@ -194,9 +195,8 @@ inline engine::Template BulletTemplate(bool trigger = true) {
     return engine::Template("bullet", [trigger](engine::World& world) -> engine::GameObject& {
         auto& object = world.CreateObject("bullet");
         object.SetLayer(BULLET_LAYER);
-        object.AddComponent<engine::Rigidbody>().UseGravity = false;
-        auto& collider = object.AddComponent<engine::Collider>();
-        collider.Shape = engine::ColliderShape::Sphere;
+        object.AddComponent<engine::Rigidbody>().SetUseGravity(false);
+        auto& collider = object.AddComponent<engine::SphereCollider>();
         collider.Radius = 0.2f;
         collider.IsTrigger = trigger;
         object.AddComponent<Bullet>();
@@ -229,7 +229,7 @@ inline engine::Template ZombieTemplate(ZombieValues values) {
         zombie._moveBackwardTime = values.pushTime;
         zombie._moveBackwardScale = values.pushScale;
         zombie._moveBackwardCurve = engine::AnimationCurve::Constant(0.f, 1.f, 1.f);
-        zombie._enemyMask = engine::LayerMask::Of({HERO_LAYER, FENCE_LAYER});
+        zombie._enemyMask = (engine::LayerBit(HERO_LAYER) | engine::LayerBit(FENCE_LAYER));
         zombie._effectProcessor = &processor;
         zombie._damageFx = DamageNumberTemplate();
         zombie._clips = {
@@ -344,7 +344,7 @@ protected:
                             &weapon("right1", "weapon_1", WeaponType::Automat)};
         loadout._leftHandWeapons = {&weapon("left0", "weapon_0", WeaponType::Pistol)};
         auto& marker = world.CreateObject("grenade_marker", &object);
-        marker.transform().SetLocalPosition(engine::Vec3(0.f, 1.5f, 0.5f));
+        marker.transform().SetLocalPosition(engine::Vec3(0.f, 1.5f, 1.f));
         loadout._grenadePosition = &marker;
         return skin;
     }
@@ -354,13 +354,12 @@ protected:
             auto& object = w.CreateObject("grenade");
             auto& body = object.AddComponent<engine::Rigidbody>();
             body.SetIsKinematic(true);
-            auto& collider = object.AddComponent<engine::Collider>();
-            collider.Shape = engine::ColliderShape::Sphere;
+            auto& collider = object.AddComponent<engine::SphereCollider>();
             collider.Radius = 0.1f;
             auto& grenade = object.AddComponent<Grenade>();
             grenade._damage = damage;
             grenade._explosionRadius = radius;
-            grenade._enemyLayer = engine::LayerMask::Of({ZOMBIE_LAYER});
+            grenade._enemyLayer = engine::LayerBit(ZOMBIE_LAYER);
             return object;
         });
     }
@@ -387,7 +386,7 @@ protected:
         shield->_shield = &shieldLook;
         effects = &object.AddComponent<HeroEffectProcessor>();
         hero = &object.AddComponent<PlayerController>();
-        hero->_enemyLayer = engine::LayerMask::Of({ZOMBIE_LAYER});
+        hero->_enemyLayer = engine::LayerBit(ZOMBIE_LAYER);
         hero->_runSpeed = 4.f;
         hero->_cameraController = camera;
         hero->_shieldController = shield;

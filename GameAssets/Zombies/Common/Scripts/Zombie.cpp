@@ -213,8 +213,8 @@ PlayerBot* Zombie::FindEnemy() const {
     const engine::GameObject& origin = RayOrigin();
     engine::RaycastHit hit;
     if (!GetWorld().Service<engine::PhysicsWorld>().BoxCast(origin.transform().Position(), engine::Vec3(1.f),
-                                                            origin.transform().Forward(), hit,
-                                                            engine::math::Identity(), 1.5f, _enemyMask))
+                                                            origin.transform().Forward(),
+                                                            engine::math::Identity(), 1.5f, _enemyMask, hit))
         return nullptr;
     engine::GameObject* object = HitObject(hit);
     return object != nullptr ? object->GetComponent<PlayerBot>() : nullptr;

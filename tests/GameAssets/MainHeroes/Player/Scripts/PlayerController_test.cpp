@@ -44,7 +44,7 @@ TEST_F(PlayerTest, DoesNotFireAtAZombieInAnotherLaneOrBehindSomethingElse) {
     EXPECT_FALSE(hero->Shooting());
     EXPECT_EQ(elsewhere->Health(), 10.f);
 
-    hero->_enemyLayer = engine::LayerMask::Of({ZOMBIE_LAYER, FENCE_LAYER});
+    hero->_enemyLayer = (engine::LayerBit(ZOMBIE_LAYER) | engine::LayerBit(FENCE_LAYER));
     PlaceBot<TestBot>(1, 5.f);
     SetZombieTemplate(ZombieValues{.speed = 0.f});
     Zombie* hidden = Spawn(1, 15.f);
