@@ -42,7 +42,7 @@ public:
     engine::Ref<engine::ParticleSystem> _rewardEffect;
     std::shared_ptr<const engine::AudioClip> _wounded;
     std::shared_ptr<const engine::AudioClip> _healed;
-    engine::LayerMask _enemyLayer;
+    engine::LayerMask _enemyLayer = engine::NO_LAYERS;
     float _runSpeed = 1.f;
     engine::Ref<CameraController> _cameraController;
     engine::Ref<PlayerShieldController> _shieldController;
