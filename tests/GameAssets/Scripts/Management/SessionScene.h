@@ -90,7 +90,7 @@ protected:
         shield->_shield = &shieldLook;
         effects = &object.AddComponent<HeroEffectProcessor>();
         hero = &object.AddComponent<PlayerController>();
-        hero->_enemyLayer = engine::LayerMask::Of({combattest::ZOMBIE_LAYER});
+        hero->_enemyLayer = engine::LayerBit(combattest::ZOMBIE_LAYER);
         hero->_runSpeed = 4.f;
         hero->_cameraController = camera;
         hero->_shieldController = shield;
