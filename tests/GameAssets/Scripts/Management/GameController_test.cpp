@@ -111,6 +111,24 @@ TEST_F(GameControllerTest, RageLessonAtAZombieDeathOnlyOutsideTheBreak) {
     EXPECT_TRUE(Session()->RageTutorialShownInSession);
 }
 
+TEST_F(GameControllerTest, DeathAndPauseExitEndTheSessionOnce) {
+    BuildController();
+    backend.StepFrame();
+    StartSession();
+    hero->RecieveDamage(HUGE_DAMAGE);
+    backend.StepSeconds(1.f);
+    Press(PAUSE_BUTTON);
+    Press(PAUSE_MENU_BUTTON);
+    ASSERT_TRUE(result->IsActive());
+    Press(RESULT_MENU_BUTTON);
+    backend.StepSeconds(6.f);
+    EXPECT_TRUE(menu->IsActive()) << "the hero's late death call changes nothing";
+    EXPECT_FALSE(result->IsActive());
+    int gameOvers = 0;
+    for (const std::string& text : Triggers()) gameOvers += text.rfind("GAME OVER", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(gameOvers, 1);
+}
+
 TEST_F(GameControllerTest, WholeRoadOfTwoSessions) {
     StoreProfile([](Player& p) {
         p.AddHammers(25);
