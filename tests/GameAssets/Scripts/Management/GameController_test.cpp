@@ -133,6 +133,8 @@ TEST_F(GameControllerTest, WholeRoadOfTwoSessions) {
     StoreProfile([](Player& p) {
         p.AddHammers(25);
         p.AddMoney(3);
+        p.AddGood("fence_1");
+        p.SetCurrentBarricadeFenceID("fence_1");
     });
     BuildController();
     backend.StepFrame();
@@ -141,7 +143,9 @@ TEST_F(GameControllerTest, WholeRoadOfTwoSessions) {
     // Session one: a wave fought with gestures, a repair in the break, death, two loot boxes.
     StartSession();
     const std::shared_ptr<GameInfo> first = Session();
-    barricades->Broken = true;
+    ASSERT_NE(rig.Fence(1), nullptr) << "the profile's fence is mounted";
+    rig.Fence(1)->RecieveDamage(30.f);
+    EXPECT_TRUE(barricades->HasBrokenBarricades());
     FightFirstWave();
     EXPECT_EQ(first->Score(), 10);
     EXPECT_TRUE(controller->PlayerData()->MovementTutorialShown);
@@ -153,6 +157,7 @@ TEST_F(GameControllerTest, WholeRoadOfTwoSessions) {
     EXPECT_EQ(controller->PlayerData()->Hammers(), 15);
     EXPECT_EQ(first->RepairsLeft(), 2);
     EXPECT_FALSE(barricades->HasBrokenBarricades());
+    EXPECT_EQ(rig.Fence(1)->CurrentHealth(), 100.f);
     EXPECT_EQ(hudHammers->GetText(), "15");
     EXPECT_FALSE(repairOffer->ActiveSelf());
     ASSERT_TRUE(StepUntil([this] { return Session()->WaveNumber() == 2; }, 10.f));
@@ -215,6 +220,8 @@ TEST_F(GameControllerTest, WholeRoadOfTwoSessions) {
     expected.SetCurrentSkin("skin_1");
     expected.SetCurrentWeaponID("weapon_0");
     expected.MovementTutorialShown = true;
+    expected.AddGood("fence_1");
+    expected.SetCurrentBarricadeFenceID("fence_1");
     Player stored = Stored();
     EXPECT_EQ(stored.Money(), expected.Money());
     EXPECT_EQ(stored.Hammers(), 15);
@@ -223,9 +230,9 @@ TEST_F(GameControllerTest, WholeRoadOfTwoSessions) {
     EXPECT_EQ(stored.LootBoxCount(), 0);
     EXPECT_EQ(stored.SkinID(), "skin_1");
     EXPECT_EQ(stored.WeaponId(), "weapon_0");
-    EXPECT_EQ(stored.BarricadeFenceID(), std::nullopt);
+    EXPECT_EQ(stored.BarricadeFenceID(), "fence_1");
     EXPECT_EQ(stored.BarricadeTrapID(), std::nullopt);
-    EXPECT_EQ(stored.PlayerGoods(), std::vector<std::string>{"weapon_0"});
+    EXPECT_EQ(stored.PlayerGoods(), (std::vector<std::string>{"weapon_0", "fence_1"}));
     EXPECT_TRUE(stored.MovementTutorialShown);
     EXPECT_FALSE(stored.GrenadeTutorialShown);
     EXPECT_FALSE(stored.RageTutorialShown);

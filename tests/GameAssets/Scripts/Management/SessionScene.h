@@ -22,6 +22,7 @@
 #include "GameAssets/UI/PauseMenuUI/Scripts/PauseMenuUI.h"
 #include "GameAssets/UI/PrepareForWaveUI/Scripts/PrepareForWaveUI.h"
 #include "tests/GameAssets/CombatFixture.h"
+#include "tests/GameAssets/UI/BarricadeRig.h"
 
 #include <string>
 
@@ -47,8 +48,7 @@ protected:
         BuildSpawner();
         math->SetZombieCountIncrease(1);
         math->SetSpawnOnly(ZombieType::Casual);
-        barricades = &world.CreateObject("barricades").AddComponent<BarricadeManager>();
-        barricades->gameObject().SetTag(BarricadeManager::TAG);
+        barricades = rig.Manager;
         skins = &world.CreateObject("skins").AddComponent<SkinManager>();
         skins->SetSceneRefs({.Skins = {{"skin_1", SkinTemplate("skin_1")}}});
         BuildScreens();
@@ -220,6 +220,7 @@ protected:
         return texts;
     }
 
+    BarricadeRig rig{world, {"fence_1"}};
     BarricadeManager* barricades = nullptr;
     SkinManager* skins = nullptr;
     GameController* controller = nullptr;

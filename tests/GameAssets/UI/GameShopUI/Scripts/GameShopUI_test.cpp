@@ -1,10 +1,10 @@
 #include "GameAssets/UI/GameShopUI/Scripts/GameShopUI.h"
 
-#include "GameAssets/Barricades/Common/Scripts/BarricadeManager.h"
 #include "GameAssets/MainHeroes/Player/Scripts/PlayerController.h"
 #include "GameAssets/Scripts/Management/PrefsManager.h"
 #include "GameAssets/UI/GameShopUI/Scripts/GameShopCardUI.h"
 #include "GameAssets/UI/GameShopUI/Scripts/ShopUIShowEventAction.h"
+#include "tests/GameAssets/UI/BarricadeRig.h"
 #include "tests/GameAssets/UI/ScreenScene.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +55,6 @@ protected:
         engine::GameObject& hero = _scene.World.CreateObject("Hero");
         hero.SetTag("Player");
         _hero = &hero.AddComponent<PlayerController>();
-        _barricades = &_scene.World.CreateObject("Barricades").AddComponent<BarricadeManager>();
         engine::GameObject& window = ScreenScene::Window(_shop);
         _weapons = &_scene.Element("Weapons", window);
         _fences = &_scene.Element("Fences", window);
@@ -73,7 +72,7 @@ protected:
              .BarricadesGrid = _fences,
              .TrapsGrid = _traps,
              .ConsumablesGrid = _consumables,
-             .BarricadeManager = _barricades});
+             .BarricadeManager = _barricades.Manager});
         _scene.Finish();
     }
 
@@ -90,7 +89,7 @@ protected:
     ScreenScene _scene;
     GameShopUI& _shop = _scene.AddWidget<GameShopUI>("Shop");
     PlayerController* _hero = nullptr;
-    BarricadeManager* _barricades = nullptr;
+    BarricadeRig _barricades{_scene.World, {"fence_1", "fence_2"}};
     engine::GameObject *_weapons = nullptr, *_fences = nullptr, *_traps = nullptr, *_consumables = nullptr;
     int _purchases = 0;
 };
@@ -139,15 +138,16 @@ TEST_F(GameShopUITest, BuyingAFenceMountsAndEquipsItAndSaves) {
     Show();
     Card(2).OnBuyButtonClick();
     EXPECT_EQ(_scene.Profile->BarricadeFenceID(), "fence_1");
-    EXPECT_EQ(_barricades->FenceID, "fence_1");
+    for (int lane = 0; lane < BarricadeRig::LANES; ++lane) EXPECT_EQ(_barricades.FenceID(lane), "fence_1");
     EXPECT_EQ(_scene.Profile->Money(), 80);
     EXPECT_TRUE(View(2).Shows("Equiped"));
     EXPECT_EQ(_purchases, 1);
     Card(3).OnBuyButtonClick();
+    EXPECT_EQ(_barricades.FenceID(0), "fence_2");
     EXPECT_TRUE(View(3).Shows("Equiped"));
     EXPECT_TRUE(View(2).Shows("Apply")) << "the old fence can be equipped again";
     Card(2).OnApplyButtonClick();
-    EXPECT_EQ(_barricades->FenceID, "fence_1");
+    EXPECT_EQ(_barricades.FenceID(2), "fence_1");
     const Player stored = Stored();
     EXPECT_EQ(stored.BarricadeFenceID(), "fence_1");
     EXPECT_EQ(stored.Money(), 60);
