@@ -1,5 +1,6 @@
 #include "GameAssets/Prefabs/Art/CharacterModels.h"
 
+#include "GameAssets/Prefabs/Art/CharacterPoser.h"
 #include "GameAssets/Prefabs/Art/WeaponModels.h"
 #include "GameAssets/Scenes/DesignData.h"
 
@@ -210,6 +211,22 @@ BuiltModel CharacterModels::Build(engine::World& world, const ArtData& art, cons
                                   engine::GameObject* parent, const engine::Vec3& position,
                                   const engine::Vec3& rotation) {
     return ModelBuilder::Build(world, Describe(art, look), parent, position, rotation);
+}
+
+CharacterPoser& CharacterModels::AttachPoser(engine::GameObject& character, const ArtData& art,
+                                             const std::string& look) {
+    const Json& record = art.Entry("characters", look);
+    auto& poser = character.AddComponent<CharacterPoser>();
+    const Json& gait = design::Child(record, "gait");
+    const std::string mapName = design::Text(record, "poseMap", "zombie");
+    poser.Style.Stride = design::Float(gait, "stride", 1.f);
+    poser.Style.ArmsForward = design::Float(gait, "armsForward", mapName == "hero" ? 0.f : 70.f);
+    poser.Style.Lean = design::Float(gait, "lean", 0.f);
+    poser.Style.Bob = design::Float(gait, "bob", 1.f);
+    poser.Style.Heavy = design::Float(gait, "heavy", 0.f);
+    poser.SetDefaultRoutine(design::Text(record, "idleRoutine", mapName == "hero" ? "hero_idle" : "idle"));
+    poser.MapStates(art.Entry("poseMaps", mapName));
+    return poser;
 }
 
 }  // namespace art
