@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Animation/Animator.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Json.h"
 #include "Engine/Core/Object.h"
@@ -11,7 +12,6 @@
 #include <vector>
 
 namespace engine {
-class Animator;
 class GameObject;
 }  // namespace engine
 
