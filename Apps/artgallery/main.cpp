@@ -1,0 +1,63 @@
+// Art gallery: shows the game's models and the street for checking their look.
+//   artgallery [--scene lineup|street|props] [--frames N] [--screenshot PATH] [--hidden]
+#include "Engine/Core/World.h"
+#include "Engine/Platform/Sdl/SdlApp.h"
+#include "Engine/Render/Display.h"
+#include "GameAssets/Prefabs/Art/ArtData.h"
+#include "GameAssets/Prefabs/Art/ArtGallery.h"
+#include "GameAssets/Scenes/DesignData.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+int main(int argc, char** argv) {
+    std::string scene = "street";
+    std::string screenshot;
+    long long frames = 0;
+    bool hidden = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--scene" && i + 1 < argc)
+            scene = argv[++i];
+        else if (arg == "--screenshot" && i + 1 < argc)
+            screenshot = argv[++i];
+        else if (arg == "--frames" && i + 1 < argc)
+            frames = std::atoll(argv[++i]);
+        else if (arg == "--hidden")
+            hidden = true;
+        else {
+            std::fprintf(
+                stderr, "usage: artgallery [--scene lineup|street|props] [--frames N] [--screenshot PATH]\n");
+            return 2;
+        }
+    }
+    if (!screenshot.empty() && frames <= 0) frames = 60;
+
+    engine::World world;
+    world.Time().SetTargetFrameRate(60);
+    engine::sdl::SdlAppConfig config;
+    config.title = "Dead Lanes art gallery";
+    config.hidden = hidden;
+    config.maxFrames = frames;
+    if (!screenshot.empty()) config.fixedDeltaTime = 1.f / 60.f;
+    engine::sdl::SdlApp app(world, config);
+    if (!app.Init()) {
+        std::fprintf(stderr, "artgallery: %s\n", app.Error().c_str());
+        return 1;
+    }
+    const DesignData data;
+    const art::ArtData art(data);
+    if (!art::ArtGallery::Build(world, art, scene)) {
+        std::fprintf(stderr, "artgallery: unknown scene %s\n", scene.c_str());
+        return 2;
+    }
+    if (!screenshot.empty())
+        app.AddOverlay([&](engine::World& w) {
+            if (w.Time().FrameCount() == frames) w.Service<engine::Display>().RequestScreenshot(screenshot);
+        });
+    const int code = app.Run();
+    if (!screenshot.empty() && world.Service<engine::Display>().ScreenshotsSaved() == 0) return 1;
+    return code;
+}
