@@ -64,10 +64,10 @@ void Lineup(engine::World& world, const ArtData& art) {
     const std::vector<std::string> skins{"skin_1", "skin_2", "skin_3"};
     for (std::size_t i = 0; i < skins.size(); ++i) {
         engine::GameObject& hero =
-            ArtGallery::BuildHero(world, art, skins[i], nullptr, Vec3(-3.f + 3.f * i, 0.f, 10.5f));
+            ArtGallery::BuildHero(world, art, skins[i], nullptr, Vec3(-2.4f + 2.4f * i, 0.f, 10.5f));
         hero.transform().SetLocalRotation(engine::math::Euler(0.f, 180.f, 0.f));
     }
-    Camera(world, Vec3(0.f, 2.4f, 1.8f), Vec3(0.f, 1.1f, 14.f), 50.f);
+    Camera(world, Vec3(0.f, 3.9f, 3.f), Vec3(0.f, 0.8f, 13.f), 52.f);
 }
 
 void Street(engine::World& world, const ArtData& art) {
