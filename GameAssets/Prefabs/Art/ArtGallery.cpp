@@ -125,32 +125,33 @@ void Props(engine::World& world, const ArtData& art) {
     for (int level = 0; level < 4; ++level) {
         const float x = -4.5f + 3.f * level;
         DamageLooks sandbags = BarricadeModels::BuildSandbags(world, art, nullptr);
-        sandbags.Root->transform().SetPosition(Vec3(x, 0.f, 8.f));
+        sandbags.Root->transform().SetPosition(Vec3(x, 0.f, 9.f));
         sandbags.Show(level);
         DamageLooks spikes = BarricadeModels::BuildSpikes(world, art, nullptr);
-        spikes.Root->transform().SetPosition(Vec3(x, 0.f, 11.5f));
+        spikes.Root->transform().SetPosition(Vec3(x, 0.f, 12.5f));
         spikes.Show(level);
     }
     const auto& pickups = PickupModels::PickupLooks();
     for (std::size_t i = 0; i < pickups.size(); ++i) {
         engine::GameObject& p = PickupModels::Build(world, art, pickups[i], nullptr);
-        p.transform().SetPosition(Vec3(-4.9f + 1.4f * i, 0.f, 6.f));
+        p.transform().SetPosition(Vec3(-3.85f + 1.1f * i, 0.f, 5.f));
     }
     const auto& weapons = WeaponModels::WeaponLooks();
     for (std::size_t i = 0; i < weapons.size(); ++i) {
         BuiltModel w = WeaponModels::Build(world, art, weapons[i], nullptr);
-        w.Root->transform().SetPosition(Vec3(-2.6f + 1.3f * i, 1.6f, 4.5f));
+        w.Root->transform().SetPosition(Vec3(-3.2f + 1.6f * i, 1.75f, 3.8f));
         w.Root->transform().SetRotation(engine::math::Euler(0.f, -90.f, 0.f));
+        w.Root->transform().SetLocalScale(Vec3(1.5f));
     }
-    BarricadeModels::BuildMine(world, art, nullptr).transform().SetPosition(Vec3(4.f, 0.f, 4.2f));
-    Effect(world, art, "heal_sparkles", Vec3(-5.f, 0.5f, 14.f), 1.f);
-    Effect(world, art, "rage_aura", Vec3(5.f, 0.2f, 14.f), 1.f);
-    Effect(world, art, "reward_sparkles", Vec3(0.f, 1.f, 14.f), 0.2f);
+    BarricadeModels::BuildMine(world, art, nullptr).transform().SetPosition(Vec3(4.4f, 0.f, 6.6f));
+    Effect(world, art, "heal_sparkles", Vec3(-3.f, 0.4f, 15.f), 1.f);
+    Effect(world, art, "rage_aura", Vec3(3.f, 0.2f, 15.f), 1.f);
+    Effect(world, art, "reward_sparkles", Vec3(0.f, 1.f, 15.f), 0.2f);
     BarLook rage = BarModel::Build(world, art, "rage", nullptr, "rage_bar");
-    rage.Root->transform().SetPosition(Vec3(0.f, 3.f, 9.f));
+    rage.Root->transform().SetPosition(Vec3(0.f, 3.2f, 14.f));
     if (auto* r = rage.Fill->GetComponent<engine::MeshRenderer>())
         r->SetVector(engine::MeshRenderer::MAIN_TEX_ST_PROPERTY, rage.TextureST(0.6f));
-    Camera(world, Vec3(0.f, 3.2f, -0.8f), Vec3(0.f, 0.9f, 9.f), 55.f);
+    Camera(world, Vec3(0.f, 2.7f, 0.2f), Vec3(0.f, 1.f, 9.f), 55.f);
 }
 }  // namespace
 
