@@ -1,5 +1,6 @@
 // Art gallery: shows the game's models and the street for checking their look.
-//   artgallery [--scene lineup|street|props] [--frames N] [--screenshot PATH] [--hidden]
+//   artgallery [--scene lineup|street|props|poses] [--frames N] [--screenshot PATH] [--hidden]
+//              [--camera x,y,z,targetX,targetY,targetZ]
 #include "Engine/Core/World.h"
 #include "Engine/Platform/Sdl/SdlApp.h"
 #include "Engine/Render/Display.h"
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
     std::string screenshot;
     long long frames = 0;
     bool hidden = false;
+    float view[6] = {0.f, 0.f, 0.f, 0.f, 0.f, 0.f};
+    bool customView = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--scene" && i + 1 < argc)
@@ -27,9 +30,14 @@ int main(int argc, char** argv) {
             frames = std::atoll(argv[++i]);
         else if (arg == "--hidden")
             hidden = true;
+        else if (arg == "--camera" && i + 1 < argc)
+            customView = std::sscanf(argv[++i], "%f,%f,%f,%f,%f,%f", &view[0], &view[1], &view[2], &view[3],
+                                     &view[4], &view[5]) == 6;
         else {
             std::fprintf(
-                stderr, "usage: artgallery [--scene lineup|street|props] [--frames N] [--screenshot PATH]\n");
+                stderr,
+                "usage: artgallery [--scene lineup|street|props|poses] [--frames N] [--screenshot PATH] "
+                "[--camera x,y,z,tx,ty,tz]\n");
             return 2;
         }
     }
@@ -52,6 +60,10 @@ int main(int argc, char** argv) {
     if (!art::ArtGallery::Build(world, art, scene)) {
         std::fprintf(stderr, "artgallery: unknown scene %s\n", scene.c_str());
         return 2;
+    }
+    if (engine::GameObject* camera = world.Find("Main Camera"); camera != nullptr && customView) {
+        camera->transform().SetPosition(engine::Vec3(view[0], view[1], view[2]));
+        camera->transform().LookAt(engine::Vec3(view[3], view[4], view[5]));
     }
     if (!screenshot.empty())
         app.AddOverlay([&](engine::World& w) {

@@ -153,10 +153,52 @@ void Props(engine::World& world, const ArtData& art) {
         r->SetVector(engine::MeshRenderer::MAIN_TEX_ST_PROPERTY, rage.TextureST(0.6f));
     Camera(world, Vec3(0.f, 2.7f, 0.2f), Vec3(0.f, 1.f, 9.f), 55.f);
 }
+void Poses(engine::World& world, const ArtData& art) {
+    StreetBuilder::Build(world, art);
+    struct Shown {
+        const char* look;
+        const char* routine;
+        float time;
+    };
+    const Shown shown[] = {
+        {"Casual", "walk", 0.25f},  {"Fast", "run", 0.3f},           {"Casual", "attack", 0.42f},
+        {"Healer", "bite", 0.5f},   {"Casual", "wounded", 0.35f},    {"Giant", "knockdown", 1.f},
+        {"Summon", "death", 1.f},   {"Burrito", "puke", 0.2f},       {"Courier", "throw", 0.45f},
+        {"Soldier", "shoot", 0.1f}, {"Necromancer", "ritual", 0.3f}, {"Summoner", "summon", 0.4f},
+        {"Casual", "eat", 0.3f},    {"Fast", "strafe_left", 0.25f},  {"Casual", "standup", 0.5f},
+    };
+    for (std::size_t i = 0; i < std::size(shown); ++i) {
+        const float x = (static_cast<float>(i % 5) - 2.f) * 2.1f;
+        const float z = 9.f + 3.2f * static_cast<float>(i / 5);
+        engine::GameObject& z0 = ArtGallery::BuildZombie(world, art, shown[i].look, nullptr, Vec3(x, 0.f, z),
+                                                         shown[i].routine, shown[i].time);
+        auto* poser = z0.GetComponent<CharacterPoser>();
+        poser->ForceRoutine(shown[i].routine, 0.f, shown[i].time);
+        poser->Smoothing = 0.f;
+        poser->Apply(0.f);
+    }
+    const char* heroes[][3] = {{"skin_1", "hero_idle", "automat"},
+                               {"skin_2", "hero_grenade", "shotgun"},
+                               {"skin_3", "hero_rage", "pistol"}};
+    for (int i = 0; i < 3; ++i) {
+        engine::GameObject& hero =
+            ArtGallery::BuildHero(world, art, heroes[i][0], nullptr, Vec3(-3.f + 3.f * i, 0.f, 4.5f));
+        hero.transform().SetLocalRotation(engine::math::Euler(0.f, 160.f, 0.f));
+        for (auto* mount : {hero.FindDescendant("weapon_R"), hero.FindDescendant("weapon_L")})
+            for (auto* gun : mount->Children())
+                gun->SetActive(gun->Name().rfind(heroes[i][2], 0) == 0 &&
+                               (mount->Name() == "weapon_R" || std::string(heroes[i][1]) == "hero_rage"));
+        auto* poser = hero.GetComponent<CharacterPoser>();
+        poser->ForceRoutine(heroes[i][1], 0.f, 0.4f);
+        poser->Smoothing = 0.f;
+        poser->Apply(0.f);
+    }
+    Camera(world, Vec3(0.f, 4.2f, -1.5f), Vec3(0.f, 0.6f, 12.f), 58.f);
+}
 }  // namespace
 
 const std::vector<std::string>& ArtGallery::SceneNames() {
-    static const std::vector<std::string> names{"lineup", "street", "props"};
+    static const std::vector<std::string> names{"lineup", "street", "props", "poses"};
     return names;
 }
 
@@ -168,6 +210,8 @@ bool ArtGallery::Build(engine::World& world, const ArtData& art, const std::stri
         Street(world, art);
     else if (scene == "props")
         Props(world, art);
+    else if (scene == "poses")
+        Poses(world, art);
     else
         return false;
     return true;

@@ -35,10 +35,10 @@ void CharacterPoser::MapStates(const engine::Json& map) {
     }
 }
 
-void CharacterPoser::ForceRoutine(std::string routine, float speed) {
+void CharacterPoser::ForceRoutine(std::string routine, float speed, float startTime) {
     _forcedRoutine = std::move(routine);
     _forcedSpeed = speed;
-    _forcedTime = 0.f;
+    _forcedTime = startTime;
 }
 
 std::string CharacterPoser::RoutineFor(const std::string& state, int layer) const {

@@ -31,8 +31,9 @@ public:
     // {"State": "routine", ...}; layer-1 entries under "layer1".
     void MapStates(const engine::Json& map);
     void SetDefaultRoutine(std::string routine) { _defaultRoutine = std::move(routine); }
-    // Shows one routine regardless of the animator (previews, gallery). Empty name ends it.
-    void ForceRoutine(std::string routine, float speed = 1.f);
+    // Shows one routine regardless of the animator (previews, gallery), from `startTime` on at `speed`
+    // passes per second. Empty name ends it.
+    void ForceRoutine(std::string routine, float speed = 1.f, float startTime = 0.f);
     // An animator somewhere else (the skin's root); by default the own object's or the nearest parent's.
     void SetAnimator(engine::Animator* animator) { _animator = animator; }
 
