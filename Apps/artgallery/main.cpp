@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
     bool hidden = false;
     float view[6] = {0.f, 0.f, 0.f, 0.f, 0.f, 0.f};
     bool customView = false;
+    bool bench = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--scene" && i + 1 < argc)
@@ -30,6 +31,8 @@ int main(int argc, char** argv) {
             frames = std::atoll(argv[++i]);
         else if (arg == "--hidden")
             hidden = true;
+        else if (arg == "--bench")
+            bench = true;
         else if (arg == "--camera" && i + 1 < argc)
             customView = std::sscanf(argv[++i], "%f,%f,%f,%f,%f,%f", &view[0], &view[1], &view[2], &view[3],
                                      &view[4], &view[5]) == 6;
@@ -50,6 +53,10 @@ int main(int argc, char** argv) {
     config.hidden = hidden;
     config.maxFrames = frames;
     if (!screenshot.empty()) config.fixedDeltaTime = 1.f / 60.f;
+    if (bench) {
+        config.vsync = false;
+        config.paceToTargetFrameRate = false;
+    }
     engine::sdl::SdlApp app(world, config);
     if (!app.Init()) {
         std::fprintf(stderr, "artgallery: %s\n", app.Error().c_str());
@@ -69,6 +76,22 @@ int main(int argc, char** argv) {
         app.AddOverlay([&](engine::World& w) {
             if (w.Time().FrameCount() == frames) w.Service<engine::Display>().RequestScreenshot(screenshot);
         });
+    if (bench) {
+        double total = 0.0;
+        int timed = 0;
+        for (int i = 0; i < 200 && app.RunFrame(); ++i)
+            if (i >= 20) {
+                total += app.LastFrameSeconds();
+                ++timed;
+            }
+        const auto& stats = app.Stats();
+        std::printf(
+            "%s: mean frame %.2f ms over %d frames; visible renderers %d, shadow casters %d, particles %d, "
+            "draw calls %d\n",
+            scene.c_str(), timed > 0 ? total * 1000.0 / timed : 0.0, timed, stats.visibleRenderers,
+            stats.shadowCasters, stats.particles, stats.drawCalls);
+        return 0;
+    }
     const int code = app.Run();
     if (!screenshot.empty() && world.Service<engine::Display>().ScreenshotsSaved() == 0) return 1;
     return code;

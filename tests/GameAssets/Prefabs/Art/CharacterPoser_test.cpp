@@ -136,3 +136,43 @@ TEST(PoseLibraryTest, EveryRoutineStaysWithinSaneAngles) {
 }
 
 }  // namespace
+
+namespace {
+
+using arttest::ArtTest;
+
+class SidewaysTest : public ArtTest {};
+
+TEST_F(SidewaysTest, StrafeStepsTowardTheSideTheCharacterMoves) {
+    struct Case {
+        float facing;  // yaw of the character
+        float worldDx;
+        const char* expected;
+    };
+    // A zombie faces the hero (yaw 180): moving along -x is a step to its own right.
+    const Case cases[] = {{0.f, 0.05f, "strafe_right"},
+                          {0.f, -0.05f, "strafe_left"},
+                          {180.f, -0.05f, "strafe_right"},
+                          {180.f, 0.05f, "strafe_left"}};
+    for (const Case& c : cases) {
+        art::BuiltModel model = art::CharacterModels::Build(world, art, "Fast", nullptr, engine::Vec3(0.f),
+                                                            engine::Vec3(0.f, c.facing, 0.f));
+        auto& poser = model.Root->AddComponent<art::CharacterPoser>();
+        poser.ForceRoutine("strafe");
+        poser.Apply(0.02f);
+        model.Root->transform().SetPosition(engine::Vec3(c.worldDx, 0.f, 0.f));
+        poser.Apply(0.02f);
+        EXPECT_EQ(poser.CurrentRoutine(), c.expected) << c.facing << " " << c.worldDx;
+    }
+}
+
+TEST(PoseLibrarySidesTest, SideStepsLeanIntoTheirSide) {
+    for (const char* routine : {"strafe_right", "hero_run_right"}) {
+        const art::Pose pose = art::PoseLibrary::Evaluate(routine, 0.25f, 0.f, art::PoseStyle{});
+        const engine::Vec3 leg =
+            engine::math::Euler(pose.Angle("leg_upper_L")) * engine::Vec3(0.f, -1.f, 0.f);
+        EXPECT_GT(leg.x, 0.1f) << routine;  // the lifted leg reaches to the right
+    }
+}
+
+}  // namespace
