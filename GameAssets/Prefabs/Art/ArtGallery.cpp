@@ -113,7 +113,6 @@ void Street(engine::World& world, const ArtData& art) {
     PickupModels::BuildRewardSign(world, art, "hammer", world.Find("Courier"));
     Effect(world, art, "explosion", Vec3(-3.f, 0.3f, 14.f), 0.25f);
     Effect(world, art, "poison_cloud", Vec3(-3.f, 0.8f, 18.5f), 1.5f);
-    Effect(world, art, "hit_sparks", Vec3(0.f, 1.3f, 4.f), 0.1f);
     auto& text = world.CreateObject("damage_text");
     text.transform().SetPosition(Vec3(0.4f, 2.6f, 4.2f));
     text.AddComponent<engine::TextMesh3D>("42", engine::Vec4(1.f, 0.19f, 0.19f, 1.f), 0.6f).SetOutline(true);
