@@ -138,14 +138,13 @@ void Props(engine::World& world, const ArtData& art) {
     const auto& weapons = WeaponModels::WeaponLooks();
     for (std::size_t i = 0; i < weapons.size(); ++i) {
         BuiltModel w = WeaponModels::Build(world, art, weapons[i], nullptr);
-        w.Root->transform().SetPosition(Vec3(-3.2f + 1.6f * i, 1.75f, 3.8f));
+        w.Root->transform().SetPosition(Vec3(-3.2f + 1.6f * i, 2.45f, 6.5f));
         w.Root->transform().SetRotation(engine::math::Euler(0.f, -90.f, 0.f));
-        w.Root->transform().SetLocalScale(Vec3(1.5f));
+        w.Root->transform().SetLocalScale(Vec3(1.1f));
     }
     BarricadeModels::BuildMine(world, art, nullptr).transform().SetPosition(Vec3(4.4f, 0.f, 6.6f));
     Effect(world, art, "heal_sparkles", Vec3(-3.f, 0.4f, 15.f), 1.f);
     Effect(world, art, "rage_aura", Vec3(3.f, 0.2f, 15.f), 1.f);
-    Effect(world, art, "reward_sparkles", Vec3(0.f, 1.f, 15.f), 0.2f);
     BarLook rage = BarModel::Build(world, art, "rage", nullptr, "rage_bar");
     rage.Root->transform().SetPosition(Vec3(0.f, 3.2f, 14.f));
     if (auto* r = rage.Fill->GetComponent<engine::MeshRenderer>())
