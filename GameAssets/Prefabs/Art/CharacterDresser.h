@@ -46,6 +46,10 @@ public:
                                    engine::GameObject& zombieRoot);
     static HeroDress DressHero(engine::World& world, const ArtData& art, const std::string& skin,
                                engine::GameObject& skinRoot);
+    // The hero's shield: a see-through glowing bubble around the body ("shield" record), shown by the
+    // shield controller while the shield is up.
+    static engine::GameObject& BuildShieldBubble(engine::World& world, const ArtData& art,
+                                                 engine::GameObject* parent);
 };
 
 }  // namespace art

@@ -1,8 +1,10 @@
 #include "GameAssets/Prefabs/Art/CharacterDresser.h"
 
 #include "ArtTestWorld.h"
+#include "Engine/Render/MeshRenderer.h"
 #include "GameAssets/Prefabs/Art/CharacterModels.h"
 #include "GameAssets/Prefabs/Art/CharacterPoser.h"
+#include "GameAssets/Prefabs/Art/DamageTextLook.h"
 
 namespace {
 
@@ -44,6 +46,39 @@ TEST_F(ArtTest, HeroesCarryEveryWeaponInBothHandsWithOnlyThePistolShown) {
     ASSERT_TRUE(dress.GrenadeMarker);
     EXPECT_FALSE(dress.GrenadeMarker->ActiveSelf());
     EXPECT_TRUE(dress.Poser);
+}
+
+}  // namespace
+
+namespace {
+
+using arttest::ArtTest;
+
+TEST_F(ArtTest, ShieldBubbleIsSeeThroughAndGlows) {
+    engine::GameObject& hero = world.CreateObject("hero");
+    engine::GameObject& bubble = art::CharacterDresser::BuildShieldBubble(world, art, &hero);
+    auto* renderer = bubble.GetComponent<engine::MeshRenderer>();
+    ASSERT_NE(renderer, nullptr);
+    EXPECT_LT(renderer->FinalColor().a, 0.9f);
+    EXPECT_GT(renderer->Emission().b, 0.f);
+    EXPECT_FALSE(renderer->CastShadows());
+}
+
+TEST_F(ArtTest, LooksFollowTheDataFile) {
+    // A designer's edit of art.json changes the model without code changes.
+    engine::Json edited = art.Root();
+    edited["characters"]["Casual"]["colors"]["shirt"] = "#00ff00";
+    edited["characters"]["Casual"]["scale"] = 2.0;
+    edited["damageText"]["critical"] = "#0000ff";
+    const art::ArtData changed(edited);
+    const art::ModelDescription casual = art::CharacterModels::Describe(changed, "Casual");
+    EXPECT_FLOAT_EQ(casual.Scale, 2.f);
+    for (const auto& part : casual.Parts)
+        if (part.Name == "chest") {
+            EXPECT_EQ(part.Color, engine::Vec4(0.f, 1.f, 0.f, 1.f));
+        }
+    EXPECT_EQ(art::DamageTextLook::Read(changed).Critical, engine::Vec4(0.f, 0.f, 1.f, 1.f));
+    EXPECT_GT(art::DamageTextLook::Read(art).Critical.r, 0.8f);  // red criticals by default
 }
 
 }  // namespace
