@@ -193,10 +193,21 @@ void Poses(engine::World& world, const ArtData& art) {
     }
     Camera(world, Vec3(0.f, 4.2f, -1.5f), Vec3(0.f, 0.6f, 12.f), 58.f);
 }
+void Effects(engine::World& world, const ArtData& art) {
+    StreetBuilder::Build(world, art);
+    const char* names[] = {"muzzle_flash",  "hit_sparks",      "blood_zombie", "explosion", "poison_cloud",
+                           "heal_sparkles", "reward_sparkles", "rage_aura",    "blood_hero"};
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        const float x = (static_cast<float>(i % 5) - 2.f) * 2.2f;
+        const float z = 8.f + 4.f * static_cast<float>(i / 5);
+        Effect(world, art, names[i], Vec3(x, 1.f, z), 0.3f);
+    }
+    Camera(world, Vec3(0.f, 2.6f, 0.f), Vec3(0.f, 1.f, 10.f), 55.f);
+}
 }  // namespace
 
 const std::vector<std::string>& ArtGallery::SceneNames() {
-    static const std::vector<std::string> names{"lineup", "street", "props", "poses"};
+    static const std::vector<std::string> names{"lineup", "street", "props", "poses", "effects"};
     return names;
 }
 
@@ -210,6 +221,8 @@ bool ArtGallery::Build(engine::World& world, const ArtData& art, const std::stri
         Props(world, art);
     else if (scene == "poses")
         Poses(world, art);
+    else if (scene == "effects")
+        Effects(world, art);
     else
         return false;
     return true;
