@@ -217,6 +217,33 @@ private:
                 z += w + gap;
             }
         }
+        // Rows across both ends close the street for views along it.
+        for (float endZ : {_start - 10.f - depth * 0.5f, _end + 14.f + depth * 0.5f}) {
+            const float facing = endZ < _start ? 1.f : -1.f;
+            for (float x = -36.f; x < 36.f;) {
+                const float w = minW + (maxW - minW) * u(rng);
+                const float h = minH + (maxH - minH) * u(rng);
+                auto& building = _world.CreateObject("building", &g);
+                building.transform().SetLocalPosition(Vec3(x + w * 0.5f, 0.f, endZ));
+                Add(building, Piece("wall", PartShape::Box, Vec3(w, h, depth), Vec3(0.f, h * 0.5f, 0.f),
+                                    colors[rng() % colors.size()]));
+                Add(building, Piece("roof_trim", PartShape::Box, Vec3(w + 0.3f, 0.35f, depth + 0.3f),
+                                    Vec3(0.f, h + 0.17f, 0.f), trim));
+                const int cols = std::max(1, static_cast<int>((w - 1.f) / spacing.x));
+                const int rows = std::max(0, static_cast<int>((h - 4.5f) / spacing.y));
+                for (int r = 0; r < rows; ++r)
+                    for (int c = 0; c < cols; ++c) {
+                        const bool on = u(rng) < litChance;
+                        Add(building, Piece(on ? "window_lit" : "window", PartShape::Box,
+                                            Vec3(window.x, window.y, 0.06f),
+                                            Vec3((static_cast<float>(c) - (cols - 1) * 0.5f) * spacing.x,
+                                                 4.5f + spacing.y * (static_cast<float>(r) + 0.5f),
+                                                 facing * (depth * 0.5f + 0.03f)),
+                                            on ? lit : dark, on ? litGlow : Vec4(0.f)));
+                    }
+                x += w + gap;
+            }
+        }
     }
 
     void Lights() {
