@@ -248,7 +248,9 @@ engine::GameObject& ArtGallery::BuildZombie(engine::World& world, const ArtData&
                                             engine::GameObject* parent, const engine::Vec3& position,
                                             const std::string& routine, float phase) {
     engine::World::BuildScope scope(world);
-    BuiltModel zombie = CharacterModels::Build(world, art, look, parent, position, Vec3(0.f, 180.f, 0.f));
+    BuiltModel zombie =
+        ModelBuilder::Build(world, CharacterModels::Describe(art, look, static_cast<int>(phase * 13.f)),
+                            parent, position, Vec3(0.f, 180.f, 0.f));
     CharacterPoser& poser = CharacterModels::AttachPoser(*zombie.Root, art, look);
     poser.ForceRoutine(routine);
     poser.Smoothing = 0.f;

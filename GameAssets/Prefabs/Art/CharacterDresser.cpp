@@ -20,10 +20,10 @@ float HeadTop(const BuiltModel& model) {
 }  // namespace
 
 ZombieDress CharacterDresser::DressZombie(engine::World& world, const ArtData& art, const std::string& look,
-                                          engine::GameObject& zombieRoot) {
+                                          engine::GameObject& zombieRoot, int variant) {
     engine::World::BuildScope scope(world);
     ZombieDress dress;
-    dress.Model = CharacterModels::Build(world, art, look, &zombieRoot);
+    dress.Model = ModelBuilder::Build(world, CharacterModels::Describe(art, look, variant), &zombieRoot);
     dress.Poser = &CharacterModels::AttachPoser(zombieRoot, art, look);
     dress.Height = HeadTop(dress.Model);
     auto sign = [&](const char* kind) {

@@ -42,8 +42,9 @@ struct HeroDress {
 class CharacterDresser {
 public:
     // `look` a zombie look ("Casual" .. "Necromancer"); the model faces +z like the template's root.
+    // `variant` picks a colour variant of the look (e.g. a random number per zombie); below 0 the base look.
     static ZombieDress DressZombie(engine::World& world, const ArtData& art, const std::string& look,
-                                   engine::GameObject& zombieRoot);
+                                   engine::GameObject& zombieRoot, int variant = -1);
     static HeroDress DressHero(engine::World& world, const ArtData& art, const std::string& skin,
                                engine::GameObject& skinRoot);
     // The hero's shield: a see-through glowing bubble around the body ("shield" record), shown by the

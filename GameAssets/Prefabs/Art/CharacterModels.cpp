@@ -179,12 +179,24 @@ const std::vector<std::string>& CharacterModels::ZombieLooks() {
     return kZombieLooks;
 }
 
-ModelDescription CharacterModels::Describe(const ArtData& art, const std::string& look) {
+int CharacterModels::VariantCount(const ArtData& art, const std::string& look) {
+    const Json& variants = design::Child(art.Entry("characters", look), "variants");
+    return variants.is_array() ? static_cast<int>(variants.size()) : 0;
+}
+
+ModelDescription CharacterModels::Describe(const ArtData& art, const std::string& look, int variant) {
     const Json& record = art.Entry("characters", look);
     const std::string buildName = design::Text(record, "build", "normal");
     Proportions build = ReadBuild(art.Entry("builds", buildName), Proportions{});
     build = ReadBuild(design::Child(record, "shape"), build);
-    const Json palette = CompletePalette(design::Child(record, "colors"));
+    Json colors = design::Child(record, "colors");
+    const int variants = VariantCount(art, look);
+    if (variant >= 0 && variants > 0 && colors.is_object()) {
+        const Json& chosen = record["variants"][static_cast<std::size_t>(variant % variants)];
+        if (chosen.is_object())
+            for (const auto& [key, value] : chosen.items()) colors[key] = value;
+    }
+    const Json palette = CompletePalette(colors);
 
     ModelDescription model;
     model.Name = look;

@@ -20,7 +20,9 @@ public:
     static std::string ZombieLookName(int zombieKind);
     static const std::vector<std::string>& ZombieLooks();
 
-    static ModelDescription Describe(const ArtData& art, const std::string& look);
+    // `variant` picks one of the look's colour "variants" (any number, wrapped); below 0 the base colours.
+    static ModelDescription Describe(const ArtData& art, const std::string& look, int variant = -1);
+    static int VariantCount(const ArtData& art, const std::string& look);
     static BuiltModel Build(engine::World& world, const ArtData& art, const std::string& look,
                             engine::GameObject* parent, const engine::Vec3& position = engine::Vec3(0.f),
                             const engine::Vec3& rotation = engine::Vec3(0.f));

@@ -217,8 +217,9 @@ private:
                 z += w + gap;
             }
         }
-        // Rows across both ends close the street for views along it.
-        for (float endZ : {_start - 10.f - depth * 0.5f, _end + 14.f + depth * 0.5f}) {
+        // A row across the near end closes the street for views back from the lanes; the far end fades into
+        // the sky.
+        for (float endZ : {_start - 10.f - depth * 0.5f}) {
             const float facing = endZ < _start ? 1.f : -1.f;
             for (float x = -36.f; x < 36.f;) {
                 const float w = minW + (maxW - minW) * u(rng);

@@ -127,3 +127,31 @@ TEST_F(ArtTest, PaletteKeysAndColoursResolve) {
 }
 
 }  // namespace
+
+namespace {
+
+using arttest::ArtTest;
+
+TEST_F(ArtTest, ColourVariantsChangeOnlyColours) {
+    const int count = art::CharacterModels::VariantCount(art, "Casual");
+    ASSERT_GT(count, 2);
+    const art::ModelDescription base = art::CharacterModels::Describe(art, "Casual");
+    std::set<std::array<float, 3>> shirts;
+    for (int v = 0; v < count; ++v) {
+        const art::ModelDescription variant = art::CharacterModels::Describe(art, "Casual", v);
+        ASSERT_EQ(variant.Parts.size(), base.Parts.size());
+        for (std::size_t i = 0; i < base.Parts.size(); ++i)
+            EXPECT_EQ(variant.Parts[i].Size, base.Parts[i].Size);
+        for (const auto& p : variant.Parts)
+            if (p.Name == "chest") shirts.insert({p.Color.r, p.Color.g, p.Color.b});
+    }
+    EXPECT_EQ(static_cast<int>(shirts.size()), count);
+    // Wrapped, not out of range.
+    EXPECT_EQ(art::CharacterModels::Describe(art, "Casual", count).Parts[1].Color,
+              art::CharacterModels::Describe(art, "Casual", 0).Parts[1].Color);
+    EXPECT_EQ(art::CharacterModels::VariantCount(art, "Giant"), 0);
+    EXPECT_EQ(art::CharacterModels::Describe(art, "Giant", 3).Parts.size(),
+              art::CharacterModels::Describe(art, "Giant").Parts.size());
+}
+
+}  // namespace
