@@ -206,9 +206,9 @@ inline std::shared_ptr<const engine::AnimatorController> SkinAnimator() {
 inline engine::BoxCollider& AddBox(engine::GameObject& object, engine::Vec3 size, bool trigger = false,
                                    engine::Vec3 center = engine::Vec3(0.f, 0.5f, 0.f)) {
     auto& collider = object.AddComponent<engine::BoxCollider>();
-    collider.Size = size;
-    collider.Center = center;
-    collider.IsTrigger = trigger;
+    collider.SetSize(size);
+    collider.SetCenter(center);
+    collider.SetIsTrigger(trigger);
     return collider;
 }
 
@@ -235,8 +235,8 @@ inline engine::Template BulletTemplate(bool trigger = true) {
         object.SetLayer(BULLET_LAYER);
         object.AddComponent<engine::Rigidbody>().SetUseGravity(false);
         auto& collider = object.AddComponent<engine::SphereCollider>();
-        collider.Radius = 0.2f;
-        collider.IsTrigger = trigger;
+        collider.SetRadius(0.2f);
+        collider.SetIsTrigger(trigger);
         object.AddComponent<Bullet>();
         return object;
     });
@@ -388,7 +388,7 @@ public:
             auto& body = object.AddComponent<engine::Rigidbody>();
             body.SetIsKinematic(true);
             auto& collider = object.AddComponent<engine::SphereCollider>();
-            collider.Radius = 0.1f;
+            collider.SetRadius(0.1f);
             auto& grenade = object.AddComponent<Grenade>();
             grenade._damage = damage;
             grenade._explosionRadius = radius;

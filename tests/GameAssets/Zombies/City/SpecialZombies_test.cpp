@@ -87,8 +87,8 @@ void CourierParts(ZombieCourierCity& courier, engine::GameObject& object, engine
     barrel.transform().SetLocalPosition(engine::Vec3(0.f, 1.f, 1.f));
     AddKinematicBody(barrel);
     auto& collider = barrel.AddComponent<engine::SphereCollider>();
-    collider.Radius = 0.3f;
-    collider.IsTrigger = true;
+    collider.SetRadius(0.3f);
+    collider.SetIsTrigger(true);
     auto& garbage = barrel.AddComponent<FlyingGarbage>();
     garbage._speed = 500.f;  // units per second per second of physics step: 10 u/s at 0.02 s
     courier._barrel = &garbage;
