@@ -3,74 +3,13 @@
 #include "GameAssets/Barricades/Fences/PlayerSandbags/Scripts/PlayerSandbagsBarricadePart.h"
 #include "GameAssets/Barricades/Fences/Spikes/Scripts/SpikesBarricadePart.h"
 #include "GameAssets/Barricades/Traps/Mine/Scripts/MineTrap.h"
+#include "GameAssets/CityScene.h"
 #include "GameAssets/CombatFixture.h"
 #include "GameAssets/UI/ControlButtonUI/Scripts/SwipeType.h"
 
 using namespace combattest;
 
 namespace {
-
-struct Looks {
-    engine::GameObject* full;
-    engine::GameObject* threeQuarters;
-    engine::GameObject* half;
-    engine::GameObject* quarter;
-};
-
-template <class Fence>
-Looks AddLooks(Fence& fence, engine::GameObject& object, engine::World& world) {
-    Looks looks{&world.CreateObject("100", &object), &world.CreateObject("75", &object),
-                &world.CreateObject("50", &object), &world.CreateObject("25", &object)};
-    fence._barricade_100 = looks.full;
-    fence._barricade_75 = looks.threeQuarters;
-    fence._barricade_50 = looks.half;
-    fence._barricade_25 = looks.quarter;
-    return looks;
-}
-
-engine::Template SandbagsTemplate() {
-    return engine::Template("sandbags", [](engine::World& world) -> engine::GameObject& {
-        auto& object = world.CreateObject("sandbags");
-        object.SetLayer(FENCE_LAYER);
-        AddBox(object, engine::Vec3(2.f, 2.f, 0.5f));
-        auto& fence = object.AddComponent<PlayerSandbagsBarricadePart>();
-        fence._barricadeHealth = 100.f;
-        AddLooks(fence, object, world);
-        return object;
-    });
-}
-
-engine::Template SpikesTemplate(const std::string& id) {
-    return engine::Template("spikes", [id](engine::World& world) -> engine::GameObject& {
-        auto& object = world.CreateObject("spikes");
-        object.SetLayer(FENCE_LAYER);
-        AddBox(object, engine::Vec3(2.f, 2.f, 0.5f));
-        auto& fence = object.AddComponent<SpikesBarricadePart>();
-        fence._barricadeHealth = 100.f;
-        fence._id = id;
-        AddLooks(fence, object, world);
-        auto& bar = world.CreateObject("bar", &object);
-        fence._healthBar = &bar.AddComponent<PlayerHealthBar>();
-        auto& shield = world.CreateObject("shield", &object);
-        fence._shieldController = &object.AddComponent<PlayerShieldController>();
-        fence._shieldController->_shield = &shield;
-        return object;
-    });
-}
-
-engine::Template MineTemplate(const std::string& id) {
-    return engine::Template("mine", [id](engine::World& world) -> engine::GameObject& {
-        auto& object = world.CreateObject("mine");
-        AddBox(object, engine::Vec3(2.f, 1.f, 1.f), true);
-        auto& mine = object.AddComponent<MineTrap>();
-        mine._id = id;
-        mine._damage = 15.f;
-        mine._layerMask = engine::LayerBit(ZOMBIE_LAYER);
-        mine._explosionRadius = 2.f;
-        mine._mineGfx = &world.CreateObject("gfx", &object);
-        return object;
-    });
-}
 
 class BarricadeTest : public CombatTest {
 protected:
