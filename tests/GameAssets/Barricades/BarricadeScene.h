@@ -117,21 +117,6 @@ inline Barricade& PlaceBarricade(engine::World& world, int lane, float z, bool f
     return barricade;
 }
 
-// The active look of a fence: 100, 75, 50, 25, or 0 when none is shown (-1 when several are).
-template <class Fence>
-int ShownLook(const Fence& fence) {
-    const std::array<const engine::Ref<engine::GameObject>*, 4> looks = {
-        &fence._barricade_100, &fence._barricade_75, &fence._barricade_50, &fence._barricade_25};
-    const int values[] = {100, 75, 50, 25};
-    int shown = 0;
-    for (std::size_t i = 0; i < looks.size(); ++i) {
-        if (!(*looks[i])->ActiveSelf()) continue;
-        if (shown != 0) return -1;
-        shown = values[i];
-    }
-    return shown;
-}
-
 inline bool ColliderOn(const engine::Component& part) {
     const engine::Collider* collider = part.GetComponent<engine::Collider>();
     return collider != nullptr && collider->Enabled();

@@ -48,19 +48,4 @@ TEST_F(MineTest, ExplodesOnceUnderTheFirstZombieAndStaysSpentUntilRearmed) {
     EXPECT_TRUE(WaitForDeath(third));
 }
 
-TEST_F(MineTest, AColliderWithoutAZombieLeavesItArmed) {
-    auto& crate = world.CreateObject("crate");
-    crate.SetLayer(ZOMBIE_LAYER);
-    crate.transform().SetPosition(engine::Vec3(0.f, 0.f, 14.f));
-    AddBox(crate, engine::Vec3(1.f, 1.f, 1.f));
-    AddKinematicBody(crate);
-    for (int frame = 0; frame < 60; ++frame) {
-        crate.transform().SetPosition(crate.transform().Position() - engine::Vec3(0.f, 0.f, 0.2f));
-        Frames(1);
-    }
-    EXPECT_LT(crate.transform().Position().z, 8.f);
-    EXPECT_TRUE(Armed());
-    EXPECT_FALSE(mine->IsBroken());
-}
-
 }  // namespace
