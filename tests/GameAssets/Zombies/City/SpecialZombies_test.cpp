@@ -1,3 +1,4 @@
+#include "GameAssets/CityScene.h"
 #include "GameAssets/CombatFixture.h"
 #include "GameAssets/Rewards/LootBox/Scripts/LootBoxReward.h"
 #include "GameAssets/UI/ControlButtonUI/Scripts/SwipeType.h"
@@ -23,16 +24,6 @@ protected:
     }
     int Numbers() { return static_cast<int>(world.FindObjectsOfType<DamageFXText>().size()); }
 };
-
-void BurritoParts(ZombieBurritoCity& burrito, engine::GameObject& object, engine::World& world) {
-    auto& burst = world.CreateObject("burst", &object);
-    auto& explosion = burst.AddComponent<PoisonExplosion>();
-    explosion._explosionRadius = 3.f;
-    explosion._enemyLayer = engine::LayerBit(HERO_LAYER) | engine::LayerBit(ZOMBIE_LAYER);
-    burrito._explosion = &explosion;
-    burrito._poisonDuration = 3.f;
-    burrito._poisonValue = 0.5f;
-}
 
 TEST_F(SpecialZombieTest, ABurritoPukesPoisonDownItsLaneWithoutFlinching) {
     SetZombieTemplate<ZombieBurritoCity>(
@@ -80,18 +71,6 @@ TEST_F(SpecialZombieTest, ADyingBurritoPoisonsEveryoneInRangeShakesTheCameraAndV
     EXPECT_FALSE(ref);
     EXPECT_GT(shake->transform().LocalPosition().y, restY);
     EXPECT_EQ(spawner->NecromancerQueueSize(), 0u);
-}
-
-void CourierParts(ZombieCourierCity& courier, engine::GameObject& object, engine::World& world) {
-    auto& barrel = world.CreateObject("barrel", &object);
-    barrel.transform().SetLocalPosition(engine::Vec3(0.f, 1.f, 1.f));
-    AddKinematicBody(barrel);
-    auto& collider = barrel.AddComponent<engine::SphereCollider>();
-    collider.SetRadius(0.3f);
-    collider.SetIsTrigger(true);
-    auto& garbage = barrel.AddComponent<FlyingGarbage>();
-    garbage._speed = 500.f;  // units per second per second of physics step: 10 u/s at 0.02 s
-    courier._barrel = &garbage;
 }
 
 TEST_F(SpecialZombieTest, ACourierThrowsItsBarrelWhichKnocksTheHeroDown) {
@@ -159,19 +138,6 @@ TEST_F(SpecialZombieTest, AGiantIsNeverWoundedAndShakesTheGroundAsItWalks) {
     EXPECT_TRUE(shook);
     giant->RecieveDamage(70.f, false);
     EXPECT_EQ(giant->CurrentState(), ZombieState::Death);
-}
-
-void SoldierGun(ZombieSoldierCity& soldier, engine::GameObject& object, engine::World& world) {
-    auto& gun = world.CreateObject("gun", &object);
-    auto& weapon = gun.AddComponent<Weapon>();
-    weapon._bulletPrefab = BulletTemplate();
-    weapon._bulletSpeed = 30.f;
-    weapon._minDamage = weapon._maxDamage = 3.f;
-    soldier._weapon = &weapon;
-    soldier._shotTimeOut = 1.f;
-    auto& muzzle = world.CreateObject("muzzle", &object);
-    muzzle.transform().SetLocalPosition(engine::Vec3(0.f, 0.5f, 0.8f));
-    soldier._rayPosition = &muzzle;
 }
 
 TEST_F(SpecialZombieTest, ASoldierShootsAfterWalkingItsTimeOutAndHitsWhatIsAhead) {
