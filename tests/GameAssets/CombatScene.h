@@ -1,7 +1,8 @@
 #pragma once
 
-// A small battlefield built in code, for tests and benchmarks: three lanes, a hero with a skin whose clips fire at known times,
-// zombie templates with known values, and a spawner with a reward manager and a wave composer.
+// A small battlefield built in code, for tests and benchmarks: three lanes, a hero with a skin whose clips
+// fire at known times, zombie templates with known values, and a spawner with a reward manager and a wave
+// composer.
 
 #include "Engine/Animation/AnimationClip.h"
 #include "Engine/Animation/AnimationCurve.h"
@@ -67,6 +68,9 @@ inline constexpr float SHOT_EVENT = 0.1f;
 // A zombie's blow lands 0.5 s into each 1 s pass of its attack clip.
 inline constexpr float ATTACK_CLIP = 1.f;
 inline constexpr float ATTACK_EVENT = 0.5f;
+inline constexpr float PUKE_CLIP = 1.2f;
+inline constexpr float RITUAL_CLIP = 1.f;
+inline constexpr float RITUAL_EVENT = 0.5f;
 
 struct ZombieValues {
     ZombieType type = ZombieType::Casual;
@@ -88,8 +92,33 @@ inline std::shared_ptr<const engine::AnimatorController> ZombieAnimator() {
     auto c = std::make_shared<engine::AnimatorController>("Zombie");
     c->AddInteger("Strafe").AddBool("Attack").AddTrigger("bite").AddTrigger("eating").AddTrigger("knockDown");
     c->AddBool("fall").AddTrigger("Wounded").AddTrigger("dead");
+    c->AddTrigger("puking").AddBool("Throw").AddTrigger("Shooting").AddBool("idle").AddTrigger("ritual");
+    c->AddTrigger("summoning");
     const int base = c->AddLayer("Base");
-    c->AddState(base, "Walk", std::make_shared<AnimationClip>("walk", 1.f, true));
+    c->AddLayer("Barrel");
+    c->AddState(base, "Walk",
+                std::make_shared<AnimationClip>("walk", 1.f, true,
+                                                std::vector<AnimationEvent>{{0.5f, "CameraShakeAnimation"}}));
+    c->AddState(
+        base, "Puke",
+        std::make_shared<AnimationClip>("puke", PUKE_CLIP, false,
+                                        std::vector<AnimationEvent>{{0.2f, "PukeFindPlayerAnimation"},
+                                                                    {1.f, "StopPukePlayerAnimation"},
+                                                                    {PUKE_CLIP, "PukeEndAnimation"}}));
+    c->AddState(base, "Throw",
+                std::make_shared<AnimationClip>(
+                    "throw", 0.6f, false,
+                    std::vector<AnimationEvent>{{0.3f, "ThrowAnimation"}, {0.6f, "ThrowEndAnimation"}}));
+    c->AddState(base, "Shoot",
+                std::make_shared<AnimationClip>(
+                    "shoot", 0.5f, false,
+                    std::vector<AnimationEvent>{{0.2f, "ShootAnimation"}, {0.5f, "StopShootingAnimation"}}));
+    c->AddState(base, "Idle", std::make_shared<AnimationClip>("idle", 1.f, true));
+    c->AddState(
+        base, "Ritual",
+        std::make_shared<AnimationClip>("ritual", RITUAL_CLIP, false,
+                                        std::vector<AnimationEvent>{{RITUAL_EVENT, "RitualAnimation"}}));
+    c->AddState(base, "Summoning", std::make_shared<AnimationClip>("summoning", 0.5f, false));
     c->AddState(
         base, "Attack",
         std::make_shared<AnimationClip>("attack", ATTACK_CLIP, true,
@@ -109,6 +138,11 @@ inline std::shared_ptr<const engine::AnimatorController> ZombieAnimator() {
                     "bite", 0.5f, false,
                     std::vector<AnimationEvent>{{0.2f, "BiteAnimation"}, {0.5f, "StartEatingAnimation"}}));
     c->AddState(base, "Eating", std::make_shared<AnimationClip>("eat", 1.f, true));
+    c->AddTransition(base, "Walk", "Throw", {AnimatorCondition::Flag("Throw", true)});
+    c->AddTransition(base, "Ritual", "Idle", {}, 1.f);
+    c->AddTransition(base, "Summoning", "Idle", {}, 1.f);
+    c->AddTransition(base, "Puke", "Walk", {}, 1.f);
+    c->AddTransition(base, "Shoot", "Walk", {}, 1.f);
     c->AddTransition(base, "Walk", "Attack", {AnimatorCondition::Flag("Attack", true)});
     c->AddTransition(base, "Attack", "Walk", {AnimatorCondition::Flag("Attack", false)});
     c->AddTransition(base, "Wounded", "Walk", {}, 1.f);
@@ -119,6 +153,11 @@ inline std::shared_ptr<const engine::AnimatorController> ZombieAnimator() {
     c->AddAnyStateTransition(base, "Wounded", {AnimatorCondition::Trigger("Wounded")});
     c->AddAnyStateTransition(base, "Bite", {AnimatorCondition::Trigger("bite")});
     c->AddAnyStateTransition(base, "Eating", {AnimatorCondition::Trigger("eating")});
+    c->AddAnyStateTransition(base, "Puke", {AnimatorCondition::Trigger("puking")});
+    c->AddAnyStateTransition(base, "Shoot", {AnimatorCondition::Trigger("Shooting")});
+    c->AddAnyStateTransition(base, "Ritual", {AnimatorCondition::Trigger("ritual")});
+    c->AddAnyStateTransition(base, "Summoning", {AnimatorCondition::Trigger("summoning")});
+    c->AddAnyStateTransition(base, "Throw", {AnimatorCondition::Flag("Throw", true)});
     return c;
 }
 
@@ -167,9 +206,9 @@ inline std::shared_ptr<const engine::AnimatorController> SkinAnimator() {
 inline engine::BoxCollider& AddBox(engine::GameObject& object, engine::Vec3 size, bool trigger = false,
                                    engine::Vec3 center = engine::Vec3(0.f, 0.5f, 0.f)) {
     auto& collider = object.AddComponent<engine::BoxCollider>();
-    collider.Size = size;
-    collider.Center = center;
-    collider.IsTrigger = trigger;
+    collider.SetSize(size);
+    collider.SetCenter(center);
+    collider.SetIsTrigger(trigger);
     return collider;
 }
 
@@ -196,15 +235,17 @@ inline engine::Template BulletTemplate(bool trigger = true) {
         object.SetLayer(BULLET_LAYER);
         object.AddComponent<engine::Rigidbody>().SetUseGravity(false);
         auto& collider = object.AddComponent<engine::SphereCollider>();
-        collider.Radius = 0.2f;
-        collider.IsTrigger = trigger;
+        collider.SetRadius(0.2f);
+        collider.SetIsTrigger(trigger);
         object.AddComponent<Bullet>();
         return object;
     });
 }
 
-inline engine::Template ZombieTemplate(ZombieValues values) {
-    return engine::Template("zombie", [values](engine::World& world) -> engine::GameObject& {
+template <class Kind = Zombie>
+engine::Template ZombieTemplate(
+    ZombieValues values, std::function<void(Kind&, engine::GameObject&, engine::World&)> configure = {}) {
+    return engine::Template("zombie", [values, configure](engine::World& world) -> engine::GameObject& {
         static const auto animator = ZombieAnimator();
         auto& object = world.CreateObject("zombie");
         object.SetLayer(ZOMBIE_LAYER);
@@ -215,7 +256,7 @@ inline engine::Template ZombieTemplate(ZombieValues values) {
         object.AddComponent<engine::MeshRenderer>();
         object.AddComponent<HitFx>()._fxCurve = engine::AnimationCurve::Constant(0.f, 1.f, 1.f);
         auto& processor = object.AddComponent<ZombieEffectProcessor>();
-        auto& zombie = object.AddComponent<Zombie>();
+        auto& zombie = object.template AddComponent<Kind>();
         zombie._zombieType = values.type;
         zombie._zombieHealthMIN = values.health;
         zombie._zombieHealthMAX = values.health;
@@ -233,6 +274,7 @@ inline engine::Template ZombieTemplate(ZombieValues values) {
         zombie._damageFx = DamageNumberTemplate();
         zombie._clips = {
             std::make_shared<const engine::AudioClip>("growl", std::vector<float>(22050, 0.f), 44100)};
+        if (configure) configure(zombie, object, world);
         return object;
     });
 }
@@ -346,7 +388,7 @@ public:
             auto& body = object.AddComponent<engine::Rigidbody>();
             body.SetIsKinematic(true);
             auto& collider = object.AddComponent<engine::SphereCollider>();
-            collider.Radius = 0.1f;
+            collider.SetRadius(0.1f);
             auto& grenade = object.AddComponent<Grenade>();
             grenade._damage = damage;
             grenade._explosionRadius = radius;
@@ -401,10 +443,12 @@ public:
         SetZombieTemplate(ZombieValues{.type = ZombieType::Summon});
     }
 
-    void SetZombieTemplate(ZombieValues values) {
+    template <class Kind = Zombie>
+    void SetZombieTemplate(ZombieValues values,
+                           std::function<void(Kind&, engine::GameObject&, engine::World&)> configure = {}) {
         std::erase_if(spawner->_zombiesPrefabs,
                       [&values](const ZombieTypePrefabPair& pair) { return pair.ZombieType == values.type; });
-        spawner->_zombiesPrefabs.push_back({values.type, ZombieTemplate(values)});
+        spawner->_zombiesPrefabs.push_back({values.type, ZombieTemplate<Kind>(values, std::move(configure))});
     }
 
     // The full scene: lanes, hero and spawner.

@@ -25,8 +25,8 @@ engine::Template FanTemplate(int pellets, float maxAngle) {
             pellet.SetLayer(BULLET_LAYER);
             pellet.AddComponent<engine::Rigidbody>().SetUseGravity(false);
             auto& collider = pellet.AddComponent<engine::SphereCollider>();
-            collider.Radius = 0.1f;
-            collider.IsTrigger = true;
+            collider.SetRadius(0.1f);
+            collider.SetIsTrigger(true);
             shot._bullets.emplace_back(&pellet.AddComponent<Bullet>());
         }
         return root;
@@ -71,8 +71,8 @@ engine::Template RocketTemplate(engine::LayerMask ignore) {
         object.SetLayer(BULLET_LAYER);
         object.AddComponent<engine::Rigidbody>().SetUseGravity(false);
         auto& collider = object.AddComponent<engine::SphereCollider>();
-        collider.Radius = 0.2f;
-        collider.IsTrigger = true;
+        collider.SetRadius(0.2f);
+        collider.SetIsTrigger(true);
         auto& explosion = object.AddComponent<Explosion>();
         explosion._explosionRadius = 2.f;
         auto& rocket = object.AddComponent<Rocket>();
