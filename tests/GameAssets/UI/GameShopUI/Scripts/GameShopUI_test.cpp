@@ -5,6 +5,7 @@
 #include "GameAssets/UI/GameShopUI/Scripts/GameShopCardUI.h"
 #include "GameAssets/UI/GameShopUI/Scripts/ShopUIShowEventAction.h"
 #include "tests/GameAssets/UI/BarricadeRig.h"
+#include "tests/GameAssets/UI/GameShopUI/ShopCardTemplate.h"
 #include "tests/GameAssets/UI/ScreenScene.h"
 
 #include <gtest/gtest.h>
@@ -18,32 +19,6 @@ struct CardView {
     bool Shows(const char* name) const { return Part(name)->ActiveSelf(); }
     std::string TextOf(const char* name) const { return Part(name)->GetComponent<engine::Text>()->GetText(); }
 };
-
-engine::Template CardTemplate() {
-    return engine::Template("ShopCard", [](engine::World& world) -> engine::GameObject& {
-        engine::GameObject& root = world.CreateObject("Card");
-        root.AddComponent<engine::RectTransform>();
-        auto child = [&](const char* name, engine::GameObject& parent) -> engine::GameObject& {
-            engine::GameObject& object = world.CreateObject(name, &parent);
-            object.AddComponent<engine::RectTransform>().StretchToParent();
-            return object;
-        };
-        engine::GameObject& buy = child("Buy", root);
-        engine::GameObject& disabled = child("Disabled", root);
-        auto& card = root.AddComponent<GameShopCardUI>();
-        card.SetSceneRefs(
-            {.PreviewImage = &child("Preview", root).AddComponent<engine::Image>(),
-             .NameText = &child("Name", root).AddComponent<engine::Text>(),
-             .PriceText = &child("Price", buy).AddComponent<engine::Text>(),
-             .DisabledPriceText = &child("DisabledPrice", disabled).AddComponent<engine::Text>(),
-             .CountText = &child("Count", root).AddComponent<engine::Text>(),
-             .BuyPanel = &buy,
-             .ApplyButton = &child("Apply", root),
-             .DisabledButton = &disabled,
-             .EquipedButton = &child("Equiped", root)});
-        return root;
-    });
-}
 
 std::shared_ptr<const GameShopGood> Good(const char* id, int price, GoodCategory category) {
     return std::make_shared<GameShopGood>(nullptr, std::string("Name of ") + id, price, id, category);
