@@ -18,14 +18,14 @@ engine::Vec4 BarLook::TextureST(float fraction) const {
 BarLook BarModel::Build(engine::World& world, const ArtData& art, const std::string& kind,
                         engine::GameObject* parent, const std::string& name) {
     engine::World::BuildScope scope(world);
-    const engine::Json& spec = art.Entry("bars", kind);
-    const engine::Vec3 size = design::Vec3(spec, "size", engine::Vec3(1.f, 0.12f, 0.03f));
-    const float border = design::Float(spec, "border", 0.025f);
+    const engine::Json& record = art.Entry("bars", kind);
+    const engine::Vec3 size = design::Vec3(record, "size", engine::Vec3(1.f, 0.12f, 0.03f));
+    const float border = design::Float(record, "border", 0.025f);
     BarLook bar;
-    bar.FillColor = design::Color(spec, "fill", bar.FillColor);
-    bar.EmptyColor = design::Color(spec, "empty", bar.EmptyColor);
-    bar.MeshOffset = design::Float(spec, "meshOffset", bar.MeshOffset);
-    bar.OffsetKoef = design::Float(spec, "offsetKoef", bar.OffsetKoef);
+    bar.FillColor = design::Color(record, "fill", bar.FillColor);
+    bar.EmptyColor = design::Color(record, "empty", bar.EmptyColor);
+    bar.MeshOffset = design::Float(record, "meshOffset", bar.MeshOffset);
+    bar.OffsetKoef = design::Float(record, "offsetKoef", bar.OffsetKoef);
 
     engine::GameObject& root = world.CreateObject(name, parent);
     bar.Root = &root;
@@ -33,7 +33,7 @@ BarLook BarModel::Build(engine::World& world, const ArtData& art, const std::str
     frame.Name = "bar_frame";
     frame.Size = size + engine::Vec3(border * 2.f, border * 2.f, 0.f);
     frame.Offset = engine::Vec3(0.f, 0.f, size.z * 0.5f);
-    frame.Color = design::Color(spec, "frame", engine::Vec4(0.08f, 0.08f, 0.08f, 1.f));
+    frame.Color = design::Color(record, "frame", engine::Vec4(0.08f, 0.08f, 0.08f, 1.f));
     ModelBuilder::BuildPart(world, frame, &root);
     ModelPart fill;
     fill.Name = "bar_fill";

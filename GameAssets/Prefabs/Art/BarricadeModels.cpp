@@ -62,14 +62,14 @@ void DamageLooks::Show(int index) const {
 DamageLooks BarricadeModels::BuildSandbags(engine::World& world, const ArtData& art,
                                            engine::GameObject* parent) {
     engine::World::BuildScope scope(world);
-    const Json& spec = art.Entry("barricades", "sandbags");
-    const float width = design::Float(spec, "width", 2.7f);
-    const int rows = std::max(1, design::Int(spec, "rows", 3));
-    const int perRow = std::max(1, design::Int(spec, "bagsPerRow", 5));
-    const int depthRows = std::max(1, design::Int(spec, "depthRows", 2));
-    const Vec3 bag = design::Vec3(spec, "bag", Vec3(0.58f, 0.24f, 0.34f));
-    const auto colors = Colors(design::Child(spec, "colors"), Vec4(0.71f, 0.6f, 0.42f, 1.f));
-    std::mt19937 rng(static_cast<unsigned>(design::Int(spec, "seed", 11)));
+    const Json& record = art.Entry("barricades", "sandbags");
+    const float width = design::Float(record, "width", 2.7f);
+    const int rows = std::max(1, design::Int(record, "rows", 3));
+    const int perRow = std::max(1, design::Int(record, "bagsPerRow", 5));
+    const int depthRows = std::max(1, design::Int(record, "depthRows", 2));
+    const Vec3 bag = design::Vec3(record, "bag", Vec3(0.58f, 0.24f, 0.34f));
+    const auto colors = Colors(design::Child(record, "colors"), Vec4(0.71f, 0.6f, 0.42f, 1.f));
+    std::mt19937 rng(static_cast<unsigned>(design::Int(record, "seed", 11)));
     std::uniform_real_distribution<float> jitter(-1.f, 1.f);
 
     std::vector<Bag> bags;
@@ -92,7 +92,7 @@ DamageLooks BarricadeModels::BuildSandbags(engine::World& world, const ArtData& 
     std::sort(bags.begin(), bags.end(), [](const Bag& a, const Bag& b) { return a.Order < b.Order; });
 
     DamageLooks looks = MakeLooks(world, parent, "sandbag_fence");
-    const int fallen = design::Int(spec, "fallen", 3);
+    const int fallen = design::Int(record, "fallen", 3);
     for (std::size_t level = 0; level < kLevels.size(); ++level) {
         engine::GameObject* look = looks.Looks[level].Get();
         const auto keep =
@@ -115,18 +115,18 @@ DamageLooks BarricadeModels::BuildSandbags(engine::World& world, const ArtData& 
 DamageLooks BarricadeModels::BuildSpikes(engine::World& world, const ArtData& art,
                                          engine::GameObject* parent) {
     engine::World::BuildScope scope(world);
-    const Json& spec = art.Entry("barricades", "spikes");
-    const float width = design::Float(spec, "width", 2.8f);
-    const float height = design::Float(spec, "height", 0.9f);
-    const int stakes = std::max(2, design::Int(spec, "stakes", 7));
-    const Vec3 log = design::Vec3(spec, "log", Vec3(0.22f, 2.9f, 0.22f));
-    const Vec3 stake = design::Vec3(spec, "stake", Vec3(0.09f, 1.5f, 0.09f));
-    const Vec3 tip = design::Vec3(spec, "tipSize", Vec3(0.1f, 0.25f, 0.1f));
-    const Vec4 wood = design::Color(spec, "wood", Vec4(0.48f, 0.34f, 0.2f, 1.f));
-    const Vec4 woodDark = design::Color(spec, "woodDark", Vec4(0.35f, 0.24f, 0.13f, 1.f));
-    const Vec4 tipColor = design::Color(spec, "tip", Vec4(0.78f, 0.76f, 0.69f, 1.f));
-    const Vec4 wire = design::Color(spec, "wire", Vec4(0.42f, 0.42f, 0.44f, 1.f));
-    std::mt19937 rng(static_cast<unsigned>(design::Int(spec, "seed", 5)));
+    const Json& record = art.Entry("barricades", "spikes");
+    const float width = design::Float(record, "width", 2.8f);
+    const float height = design::Float(record, "height", 0.9f);
+    const int stakes = std::max(2, design::Int(record, "stakes", 7));
+    const Vec3 log = design::Vec3(record, "log", Vec3(0.22f, 2.9f, 0.22f));
+    const Vec3 stake = design::Vec3(record, "stake", Vec3(0.09f, 1.5f, 0.09f));
+    const Vec3 tip = design::Vec3(record, "tipSize", Vec3(0.1f, 0.25f, 0.1f));
+    const Vec4 wood = design::Color(record, "wood", Vec4(0.48f, 0.34f, 0.2f, 1.f));
+    const Vec4 woodDark = design::Color(record, "woodDark", Vec4(0.35f, 0.24f, 0.13f, 1.f));
+    const Vec4 tipColor = design::Color(record, "tip", Vec4(0.78f, 0.76f, 0.69f, 1.f));
+    const Vec4 wire = design::Color(record, "wire", Vec4(0.42f, 0.42f, 0.44f, 1.f));
+    std::mt19937 rng(static_cast<unsigned>(design::Int(record, "seed", 5)));
     std::uniform_real_distribution<float> jitter(-1.f, 1.f);
 
     DamageLooks looks = MakeLooks(world, parent, "spike_fence");
@@ -174,8 +174,8 @@ engine::GameObject& BarricadeModels::BuildMine(engine::World& world, const ArtDa
     engine::World::BuildScope scope(world);
     engine::GameObject& root = world.CreateObject("mine", parent);
     engine::GameObject& gfx = world.CreateObject("mine_gfx", &root);
-    const Json& spec = art.Entry("barricades", "mine");
-    for (const ModelPart& part : ArtData::Parts(design::Child(spec, "parts"), Json::object()))
+    const Json& record = art.Entry("barricades", "mine");
+    for (const ModelPart& part : ArtData::Parts(design::Child(record, "parts"), Json::object()))
         ModelBuilder::BuildPart(world, part, &gfx);
     return root;
 }
@@ -184,8 +184,8 @@ engine::GameObject& BarricadeModels::BuildMount(engine::World& world, const ArtD
                                                 const std::string& kind, engine::GameObject* parent) {
     engine::World::BuildScope scope(world);
     engine::GameObject& root = world.CreateObject(kind + "_mount", parent);
-    const Json& spec = design::Child(art.Entry("barricades", "mounts"), kind.c_str());
-    for (const ModelPart& part : ArtData::Parts(design::Child(spec, "parts"), Json::object()))
+    const Json& record = design::Child(art.Entry("barricades", "mounts"), kind.c_str());
+    for (const ModelPart& part : ArtData::Parts(design::Child(record, "parts"), Json::object()))
         ModelBuilder::BuildPart(world, part, &root);
     return root;
 }

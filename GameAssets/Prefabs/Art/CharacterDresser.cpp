@@ -70,15 +70,15 @@ HeroDress CharacterDresser::DressHero(engine::World& world, const ArtData& art, 
 
 engine::GameObject& CharacterDresser::BuildShieldBubble(engine::World& world, const ArtData& art,
                                                         engine::GameObject* parent) {
-    const engine::Json& spec = art.Section("shield");
-    const float radius = design::Float(spec, "radius", 1.1f);
+    const engine::Json& record = art.Section("shield");
+    const float radius = design::Float(record, "radius", 1.1f);
     ModelPart bubble;
     bubble.Name = "shield_bubble";
     bubble.Shape = PartShape::Sphere;
     bubble.Size = engine::Vec3(radius * 2.f);
     bubble.Offset = engine::Vec3(0.f, radius * 0.85f, 0.f);
-    bubble.Color = design::Color(spec, "color", engine::Vec4(0.45f, 0.75f, 1.f, 0.28f));
-    bubble.Emission = design::Color(spec, "emission", engine::Vec4(0.1f, 0.29f, 0.54f, 1.f));
+    bubble.Color = design::Color(record, "color", engine::Vec4(0.45f, 0.75f, 1.f, 0.28f));
+    bubble.Emission = design::Color(record, "emission", engine::Vec4(0.1f, 0.29f, 0.54f, 1.f));
     bubble.Transparent = true;
     return ModelBuilder::BuildPart(world, bubble, parent);
 }

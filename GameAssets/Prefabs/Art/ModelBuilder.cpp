@@ -60,9 +60,10 @@ engine::GameObject& ModelBuilder::BuildPart(engine::World& world, const ModelPar
     auto& renderer = object.AddComponent<engine::MeshRenderer>(
         world.Service<engine::MeshLibrary>().Get(UnitShape(part.Shape)), part.Color);
     if (Glows(part.Emission)) renderer.SetColor(engine::MeshRenderer::EMISSION_PROPERTY, part.Emission);
+    // Thin pieces (windows, markings, gun parts) cast no useful shadow.
     const float thinnest = std::min({part.Size.x, part.Size.y, part.Size.z});
     const bool flat = part.Shape == PartShape::Plane || part.Shape == PartShape::Quad;
-    renderer.SetCastShadows(!flat && !part.Transparent && thinnest > 0.03f);
+    renderer.SetCastShadows(!flat && !part.Transparent && thinnest > 0.08f);
     return object;
 }
 

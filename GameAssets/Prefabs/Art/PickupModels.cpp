@@ -91,12 +91,12 @@ engine::GameObject& PickupModels::Build(engine::World& world, const ArtData& art
 engine::GameObject& PickupModels::BuildRewardSign(engine::World& world, const ArtData& art,
                                                   const std::string& sign, engine::GameObject* parent) {
     engine::World::BuildScope scope(world);
-    const Json& spec = art.Section("signs");
-    const std::string look = design::Text(design::Child(spec, "kinds"), sign.c_str(), "money");
+    const Json& signs = art.Section("signs");
+    const std::string look = design::Text(design::Child(signs, "kinds"), sign.c_str(), "money");
     engine::GameObject& root = Build(world, art, look, parent);
     root.SetName(sign + "_reward_sign");
-    root.transform().SetLocalPosition(Vec3(0.f, design::Float(spec, "height", 2.5f), 0.f));
-    root.transform().SetLocalScale(Vec3(design::Float(spec, "scale", 0.55f)));
+    root.transform().SetLocalPosition(Vec3(0.f, design::Float(signs, "height", 2.5f), 0.f));
+    root.transform().SetLocalScale(Vec3(design::Float(signs, "scale", 0.55f)));
     return root;
 }
 

@@ -311,6 +311,16 @@ void Summon(Ctx& c) {
     c.P.Add("head", Vec3(-10.f, 0.f, 0.f));
 }
 
+// Both hands on the straps of a load carried on the back.
+void Carry(Ctx& c) {
+    const float sway = std::sin(c.T * kTau);
+    c.P.Add("arm_upper_L", Vec3(-25.f + 3.f * sway, 0.f, -18.f));
+    c.P.Add("arm_upper_R", Vec3(-25.f - 3.f * sway, 0.f, 18.f));
+    c.P.Add("arm_lower_L", Vec3(-95.f, 0.f, 0.f));
+    c.P.Add("arm_lower_R", Vec3(-95.f, 0.f, 0.f));
+    c.P.Add("torso", Vec3(14.f, 0.f, 0.f));
+}
+
 using Routine = std::function<void(Ctx&)>;
 const std::vector<std::pair<std::string, Routine>>& Routines() {
     static const std::vector<std::pair<std::string, Routine>> routines{
@@ -332,6 +342,7 @@ const std::vector<std::pair<std::string, Routine>>& Routines() {
         {"shoot", Shoot},
         {"ritual", Ritual},
         {"summon", Summon},
+        {"carry", Carry},
         {"hero_idle", HeroIdle},
         {"hero_shot", Shoot},
         {"hero_run_left", [](Ctx& c) { HeroRun(c, -1.f); }},

@@ -55,13 +55,13 @@ public:
         : _world(world),
           _art(art),
           _root(root),
-          _spec(art.Section("street")),
-          _colors(design::Child(_spec, "colors")) {
-        _roadHalf = design::Float(_spec, "roadHalfWidth", 5.6f);
-        _start = design::Float(_spec, "roadStart", -14.f);
-        _end = design::Float(_spec, "roadEnd", 100.f);
-        _walk = design::Float(_spec, "sidewalkWidth", 3.6f);
-        _curb = design::Float(_spec, "curbHeight", 0.16f);
+          _street(art.Section("street")),
+          _colors(design::Child(_street, "colors")) {
+        _roadHalf = design::Float(_street, "roadHalfWidth", 5.6f);
+        _start = design::Float(_street, "roadStart", -14.f);
+        _end = design::Float(_street, "roadEnd", 100.f);
+        _walk = design::Float(_street, "sidewalkWidth", 3.6f);
+        _curb = design::Float(_street, "curbHeight", 0.16f);
     }
 
     void Write() {
@@ -90,7 +90,7 @@ private:
         // Patches break up the asphalt.
         std::mt19937 rng(19u);
         std::uniform_real_distribution<float> u(0.f, 1.f);
-        for (int i = 0; i < design::Int(_spec, "roadPatches", 0); ++i)
+        for (int i = 0; i < design::Int(_street, "roadPatches", 0); ++i)
             Add(g, Piece("road_patch", PartShape::Box, Vec3(1.f + 2.f * u(rng), 0.01f, 1.5f + 3.f * u(rng)),
                          Vec3((u(rng) - 0.5f) * _roadHalf * 1.6f, 0.005f, _start + length * u(rng)),
                          C("asphaltPatch", {0.2f, 0.21f, 0.23f, 1.f}), Vec4(0.f),
@@ -112,12 +112,12 @@ private:
 
     void LaneMarks() {
         auto& g = Group("lane_marks");
-        const Json& dash = design::Child(_spec, "dash");
+        const Json& dash = design::Child(_street, "dash");
         const float length = design::Float(dash, "length", 2.f);
         const float gap = design::Float(dash, "gap", 2.f);
         const float width = design::Float(dash, "width", 0.14f);
-        const float lane = design::Float(_spec, "laneWidth", 3.f);
-        const int lanes = std::max(1, design::Int(_spec, "lanes", 3));
+        const float lane = design::Float(_street, "laneWidth", 3.f);
+        const int lanes = std::max(1, design::Int(_street, "lanes", 3));
         const Vec4 mark = C("laneMark", {0.85f, 0.83f, 0.75f, 1.f});
         for (int i = 1; i < lanes; ++i) {
             const float x = (static_cast<float>(i) - lanes * 0.5f) * lane;
@@ -134,7 +134,7 @@ private:
 
     void Buildings() {
         auto& g = Group("buildings");
-        const Json& b = design::Child(_spec, "buildings");
+        const Json& b = design::Child(_street, "buildings");
         std::mt19937 rng(static_cast<unsigned>(design::Int(b, "seed", 7)));
         std::uniform_real_distribution<float> u(0.f, 1.f);
         std::vector<Vec4> colors;
@@ -249,7 +249,7 @@ private:
 
     void Lights() {
         auto& g = Group("street_lights");
-        const Json& l = design::Child(_spec, "lights");
+        const Json& l = design::Child(_street, "lights");
         const float spacing = std::max(4.f, design::Float(l, "spacing", 14.f));
         const float height = design::Float(l, "height", 5.5f);
         const Vec4 pole = design::Color(l, "pole", {0.16f, 0.17f, 0.19f, 1.f});
@@ -285,7 +285,7 @@ private:
 
     void Props() {
         auto& g = Group("props");
-        const Json& props = design::Child(_spec, "props");
+        const Json& props = design::Child(_street, "props");
         if (!props.is_array()) return;
         for (const Json& p : props) {
             const std::string kind = design::Text(p, "kind", "barrel");
@@ -301,7 +301,7 @@ private:
     engine::World& _world;
     const ArtData& _art;
     engine::GameObject& _root;
-    const Json& _spec;
+    const Json& _street;
     const Json& _colors;
     float _roadHalf, _start, _end, _walk, _curb;
 };

@@ -176,3 +176,33 @@ TEST(PoseLibrarySidesTest, SideStepsLeanIntoTheirSide) {
 }
 
 }  // namespace
+
+namespace {
+
+using arttest::ArtTest;
+
+class UpperLayerTest : public ArtTest {};
+
+TEST_F(UpperLayerTest, UpperBodyLayerPosesArmsByItsWeight) {
+    auto controller = std::make_shared<engine::AnimatorController>("Courier");
+    const int base = controller->AddLayer("Base");
+    controller->AddState(base, "Walk", std::make_shared<engine::AnimationClip>("walk", 1.f, true));
+    const int carry = controller->AddLayer("Carry");
+    controller->AddState(carry, "Carry", std::make_shared<engine::AnimationClip>("carry", 1.f, true));
+
+    art::BuiltModel model = art::CharacterModels::Build(world, art, "Courier", nullptr);
+    auto& animator = model.Root->AddComponent<engine::Animator>(controller);
+    art::CharacterPoser& poser = art::CharacterModels::AttachPoser(*model.Root, art, "Courier");
+    poser.Smoothing = 0.f;
+    auto forearm = [&] { return model.Joint("arm_lower_L")->transform().LocalRotation(); };
+
+    world.Step(1.f / 60.f);
+    const engine::Quat carrying = forearm();
+    animator.SetLayerWeight(carry, 0.f);
+    world.Step(1.f / 60.f);
+    const engine::Quat free = forearm();
+    EXPECT_EQ(poser.CurrentRoutine(), "walk");
+    EXPECT_GT(engine::math::Angle(carrying, free), 45.f);  // the carried load bends the elbows
+}
+
+}  // namespace
