@@ -1,0 +1,60 @@
+#include "GameAssets/Prefabs/Art/ModelBuilder.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/World.h"
+#include "GameAssets/Prefabs/Art/PartLook.h"
+
+namespace art {
+
+engine::GameObject* BuiltModel::Joint(const std::string& name) const {
+    const auto it = Joints.find(name);
+    return it == Joints.end() ? nullptr : it->second.Get();
+}
+
+engine::GameObject* BuiltModel::FindPart(const std::string& name) const {
+    for (const auto& part : Parts)
+        if (part && part->Name() == name) return part.Get();
+    return nullptr;
+}
+
+engine::GameObject& ModelBuilder::BuildPart(engine::World& world, const ModelPart& part,
+                                            engine::GameObject* parent) {
+    engine::GameObject& object = world.CreateObject(part.Name, parent);
+    auto& t = object.transform();
+    t.SetLocalPosition(part.Offset);
+    t.SetLocalRotation(engine::math::Euler(part.Rotation));
+    t.SetLocalScale(part.Size);
+    object.AddComponent<PartLook>(part);
+    return object;
+}
+
+BuiltModel ModelBuilder::Build(engine::World& world, const ModelDescription& model,
+                               engine::GameObject* parent, const engine::Vec3& position,
+                               const engine::Vec3& rotation) {
+    engine::World::BuildScope scope(world);
+    BuiltModel built;
+    engine::GameObject& root = world.CreateObject(model.Name, parent);
+    root.transform().SetLocalPosition(position);
+    root.transform().SetLocalRotation(engine::math::Euler(rotation));
+    root.transform().SetLocalScale(engine::Vec3(model.Scale));
+    built.Root = &root;
+
+    auto jointOrRoot = [&](const std::string& name) -> engine::GameObject* {
+        if (name.empty()) return &root;
+        if (engine::GameObject* joint = built.Joint(name)) return joint;
+        engine::Log::Warning("Model {}: joint {} is unknown; its children hang from the root", model.Name,
+                             name);
+        return &root;
+    };
+    for (const ModelJoint& joint : model.Joints) {
+        engine::GameObject& object = world.CreateObject(joint.Name, jointOrRoot(joint.Parent));
+        object.transform().SetLocalPosition(joint.Offset);
+        object.transform().SetLocalRotation(engine::math::Euler(joint.Rotation));
+        built.Joints[joint.Name] = &object;
+    }
+    for (const ModelPart& part : model.Parts)
+        built.Parts.emplace_back(&BuildPart(world, part, jointOrRoot(part.Joint)));
+    return built;
+}
+
+}  // namespace art

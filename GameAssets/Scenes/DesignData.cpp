@@ -1,0 +1,119 @@
+#include "GameAssets/Scenes/DesignData.h"
+
+#include "Engine/Core/Log.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+const engine::Json& EmptyObject() {
+    static const engine::Json empty = engine::Json::object();
+    return empty;
+}
+}  // namespace
+
+fs::path DesignData::DefaultFolder() {
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        const fs::path installed = exe.parent_path().parent_path() / "share" / "deadlanes" / "Data";
+        if (fs::is_directory(installed, ec)) return installed;
+    }
+    return fs::path(DEADLANES_DATA_DIR);
+}
+
+DesignData::DesignData(const fs::path& folder) : _folder(folder) {
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        engine::Json parsed = engine::Json::parse(text.str(), nullptr, false, true);
+        if (parsed.is_discarded() || !parsed.is_object()) {
+            engine::Log::Error("Data file {} is not a JSON object; its values fall back to defaults",
+                               entry.path().string());
+            continue;
+        }
+        _files[entry.path().stem().string()] = std::move(parsed);
+    }
+    if (ec) engine::Log::Error("Data folder {} cannot be read: {}", folder.string(), ec.message());
+}
+
+const engine::Json& DesignData::File(const std::string& file) const {
+    const auto it = _files.find(file);
+    if (it != _files.end()) return it->second;
+    engine::Log::Error("Data file {}.json is missing in {}", file, _folder.string());
+    return EmptyObject();
+}
+
+namespace design {
+
+const engine::Json& Child(const engine::Json& node, const char* key) {
+    if (!node.is_object()) return EmptyObject();
+    const auto it = node.find(key);
+    return it == node.end() ? EmptyObject() : *it;
+}
+
+float Float(const engine::Json& node, const char* key, float fallback) {
+    const engine::Json& v = node.is_object() && node.contains(key) ? node[key] : EmptyObject();
+    return v.is_number() ? v.get<float>() : fallback;
+}
+
+int Int(const engine::Json& node, const char* key, int fallback) {
+    const engine::Json& v = node.is_object() && node.contains(key) ? node[key] : EmptyObject();
+    if (v.is_number_integer()) return v.get<int>();
+    if (v.is_number()) return static_cast<int>(v.get<double>());
+    return fallback;
+}
+
+bool Bool(const engine::Json& node, const char* key, bool fallback) {
+    const engine::Json& v = node.is_object() && node.contains(key) ? node[key] : EmptyObject();
+    return v.is_boolean() ? v.get<bool>() : fallback;
+}
+
+std::string Text(const engine::Json& node, const char* key, const std::string& fallback) {
+    const engine::Json& v = node.is_object() && node.contains(key) ? node[key] : EmptyObject();
+    return v.is_string() ? v.get<std::string>() : fallback;
+}
+
+engine::Vec3 Vec3(const engine::Json& node, const char* key, const engine::Vec3& fallback) {
+    const engine::Json& v = node.is_object() && node.contains(key) ? node[key] : EmptyObject();
+    if (!v.is_array() || v.size() != 3) return fallback;
+    for (const auto& c : v)
+        if (!c.is_number()) return fallback;
+    return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+}
+
+engine::Vec4 ParseColor(const engine::Json& v, const engine::Vec4& fallback) {
+    if (v.is_string()) {
+        const std::string s = v.get<std::string>();
+        if ((s.size() != 7 && s.size() != 9) || s[0] != '#') return fallback;
+        unsigned value = 0;
+        try {
+            value = static_cast<unsigned>(std::stoul(s.substr(1), nullptr, 16));
+        } catch (...) {
+            return fallback;
+        }
+        if (s.size() == 7) value = (value << 8) | 0xffu;
+        return {((value >> 24) & 0xff) / 255.f, ((value >> 16) & 0xff) / 255.f, ((value >> 8) & 0xff) / 255.f,
+                (value & 0xff) / 255.f};
+    }
+    if (v.is_array() && (v.size() == 3 || v.size() == 4)) {
+        engine::Vec4 c(1.f);
+        for (std::size_t i = 0; i < v.size(); ++i) {
+            if (!v[i].is_number()) return fallback;
+            c[static_cast<int>(i)] = v[i].get<float>();
+        }
+        return c;
+    }
+    return fallback;
+}
+
+engine::Vec4 Color(const engine::Json& node, const char* key, const engine::Vec4& fallback) {
+    return ParseColor(Child(node, key), fallback);
+}
+
+}  // namespace design
