@@ -1,28 +1,45 @@
 #pragma once
 
-#include "Engine/Audio/AudioClip.h"
+#include "Engine/Audio/AudioOutput.h"
 #include "Engine/Core/Component.h"
 
 #include <memory>
+#include <vector>
 
 namespace engine {
 
-// Plays one clip at a time; playing lasts the clip's length of scaled time.
+class AudioClip;
+class AudioSystem;
+
+// Plays a clip through the world's AudioSystem (non-positional). A played clip counts as playing for its
+// length in real time, also while the game's time scale is 0. Disabling or destroying the source stops it.
 class AudioSource : public Component {
 public:
-    void SetClip(std::shared_ptr<AudioClip> clip) { _clip = std::move(clip); }
-    const std::shared_ptr<AudioClip>& Clip() const { return _clip; }
-    void Play();
-    void Stop() { _remaining = 0.f; }
-    bool IsPlaying() const { return _remaining > 0.f; }
-    int PlayCount() const { return _playCount; }
+    std::shared_ptr<const AudioClip> Clip;
+    float Volume = 1.f;
+    bool Loop = false;
+    // Starts Clip whenever the source is enabled.
+    bool PlayOnAwake = false;
 
+    // Starts Clip from its beginning (again, if it was playing). Nothing plays without a clip.
+    void Play();
+    // Stops Clip and every one-shot of this source.
+    void Stop();
+    // Clip or a one-shot is still sounding.
+    bool IsPlaying() const;
+    // Plays a clip over whatever this source plays, at Volume times volumeScale.
+    void PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale = 1.f);
+
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
 private:
-    std::shared_ptr<AudioClip> _clip;
-    float _remaining = 0.f;
-    int _playCount = 0;
+    AudioSystem& Audio() const;
+
+    VoiceId _voice = 0;
+    std::vector<VoiceId> _oneShots;
+    float _appliedVolume = 1.f;
 };
 
 }  // namespace engine

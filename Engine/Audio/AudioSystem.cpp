@@ -1,0 +1,86 @@
+#include "Engine/Audio/AudioSystem.h"
+
+#include "Engine/Audio/AudioClip.h"
+#include "Engine/Core/World.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace engine {
+
+AudioSystem::AudioSystem(World& world) : _world(world) {}
+
+AudioSystem::~AudioSystem() {
+    if (_output)
+        for (const Voice& voice : _voices) _output->Stop(voice.Id);
+}
+
+double AudioSystem::Now() const {
+    return _world.Time().RealtimeSinceStartup();
+}
+
+const AudioSystem::Voice* AudioSystem::Find(VoiceId voice) const {
+    const auto it =
+        std::find_if(_voices.begin(), _voices.end(), [voice](const Voice& v) { return v.Id == voice; });
+    return it == _voices.end() ? nullptr : &*it;
+}
+
+AudioSystem::Voice* AudioSystem::Find(VoiceId voice) {
+    return const_cast<Voice*>(static_cast<const AudioSystem&>(*this).Find(voice));
+}
+
+VoiceId AudioSystem::Play(std::shared_ptr<const AudioClip> clip, float volume, bool loop) {
+    if (!clip || clip->SampleCount() == 0) return 0;
+    const VoiceId id = ++_lastId;
+    const double end = loop ? std::numeric_limits<double>::infinity() : Now() + clip->Length();
+    const float clamped = std::clamp(volume, 0.f, 1.f);
+    _voices.push_back({id, clip, end, clamped});
+    if (_output) _output->Play(id, clip, clamped * _masterVolume, loop);
+    return id;
+}
+
+void AudioSystem::Stop(VoiceId voice) {
+    const auto it =
+        std::find_if(_voices.begin(), _voices.end(), [voice](const Voice& v) { return v.Id == voice; });
+    if (it == _voices.end()) return;
+    _voices.erase(it);
+    if (_output) _output->Stop(voice);
+}
+
+bool AudioSystem::IsPlaying(VoiceId voice) const {
+    const Voice* found = Find(voice);
+    return found != nullptr && Now() < found->End;
+}
+
+void AudioSystem::SetVolume(VoiceId voice, float volume) {
+    Voice* found = Find(voice);
+    if (found == nullptr) return;
+    found->Volume = std::clamp(volume, 0.f, 1.f);
+    if (_output) _output->SetVolume(voice, found->Volume * _masterVolume);
+}
+
+std::size_t AudioSystem::PlayingVoiceCount() const {
+    const double now = Now();
+    return static_cast<std::size_t>(
+        std::count_if(_voices.begin(), _voices.end(), [now](const Voice& v) { return now < v.End; }));
+}
+
+void AudioSystem::SetMasterVolume(float volume) {
+    _masterVolume = std::clamp(volume, 0.f, 1.f);
+    if (_output)
+        for (const Voice& voice : _voices) _output->SetVolume(voice.Id, voice.Volume * _masterVolume);
+}
+
+void AudioSystem::SetOutput(std::unique_ptr<AudioOutput> output) {
+    if (_output)
+        for (const Voice& voice : _voices) _output->Stop(voice.Id);
+    _output = std::move(output);
+}
+
+void AudioSystem::EndFrame() {
+    const double now = Now();
+    std::erase_if(_voices, [now](const Voice& v) { return now >= v.End; });
+    if (_output) _output->Update();
+}
+
+}  // namespace engine
