@@ -8,8 +8,8 @@ namespace engine {
 // `FunctionName`, passing this record with its optional arguments.
 struct AnimationEvent {
     float Time = 0.f;
-    std::string FunctionName;
-    std::string StringParameter;
+    std::string FunctionName{};
+    std::string StringParameter{};
     float FloatParameter = 0.f;
     int IntParameter = 0;
 };

@@ -11,7 +11,7 @@ enum class AnimatorConditionMode { If, IfNot, Equals, NotEqual, Greater, Less };
 // One test of a transition over a parameter. Build with the named constructors below; the controller binds
 // the parameter name to its index when the transition is added.
 struct AnimatorCondition {
-    std::string Parameter;
+    std::string Parameter{};
     AnimatorParameterType Type = AnimatorParameterType::Trigger;
     AnimatorConditionMode Mode = AnimatorConditionMode::If;
     int IntThreshold = 0;

@@ -9,7 +9,7 @@ namespace engine {
 
 // One layer of an animator: its own states and current state, played alongside the other layers.
 struct AnimatorLayer {
-    std::string Name;
+    std::string Name{};
     float DefaultWeight = 1.f;
     std::vector<AnimatorState> States{};
     // Checked before the current state's own transitions.

@@ -14,7 +14,7 @@ struct AnimatorParameterValue {
 };
 
 struct AnimatorParameter {
-    std::string Name;
+    std::string Name{};
     AnimatorParameterType Type = AnimatorParameterType::Trigger;
     AnimatorParameterValue Default;
 };

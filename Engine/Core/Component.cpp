@@ -6,11 +6,19 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return _gameObject->transform(); }
-World& Component::GetWorld() const { return _gameObject->GetWorld(); }
-const TimeState& Component::Time() const { return GetWorld().Time(); }
+Transform& Component::transform() const {
+    return _gameObject->transform();
+}
+World& Component::GetWorld() const {
+    return _gameObject->GetWorld();
+}
+const TimeState& Component::Time() const {
+    return GetWorld().Time();
+}
 
-bool Component::IsActiveAndEnabled() const { return _enabled && _gameObject->ActiveInHierarchy() && !IsDead(); }
+bool Component::IsActiveAndEnabled() const {
+    return _enabled && _gameObject->ActiveInHierarchy() && !IsDead();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
@@ -33,7 +41,9 @@ RoutineHandle Component::StartCoroutine(Routine routine) {
     return GetWorld().Routines().Start(*this, std::move(routine));
 }
 
-void Component::StopCoroutine(RoutineHandle& handle) { handle.Stop(); }
+void Component::StopCoroutine(RoutineHandle& handle) {
+    handle.Stop();
+}
 
 void Component::StopAllCoroutines() {
     auto routines = std::move(_routines);

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-GameObject::GameObject(World& world, std::string name) : _world(&world), _name(std::move(name)), _transform(*this) {}
+GameObject::GameObject(World& world, std::string name)
+    : _world(&world), _name(std::move(name)), _transform(*this) {}
 
 GameObject::~GameObject() = default;
 
@@ -25,8 +26,10 @@ void GameObject::RefreshActiveInHierarchy(bool parentActive) {
     const bool now = parentActive && _activeSelf;
     if (now == _activeInHierarchy) return;
     _activeInHierarchy = now;
-    if (now) _world->OnHierarchyActivated(*this);
-    else _world->OnHierarchyDeactivated(*this);
+    if (now)
+        _world->OnHierarchyActivated(*this);
+    else
+        _world->OnHierarchyDeactivated(*this);
     for (GameObject* child : _children) child->RefreshActiveInHierarchy(now);
 }
 
@@ -76,7 +79,9 @@ void GameObject::Attach(std::shared_ptr<Component> component) {
     _world->Register(*this, std::move(component));
 }
 
-void GameObject::Destroy() { _world->Destroy(this); }
+void GameObject::Destroy() {
+    _world->Destroy(this);
+}
 
 bool GameObject::SurvivesSceneLoad() const {
     for (const GameObject* node = this; node != nullptr; node = node->_parent)

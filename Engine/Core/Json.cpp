@@ -17,6 +17,8 @@ Json FloatValue(float value) {
     return Json(static_cast<double>(value));
 }
 
-std::string Dump(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
+std::string Dump(const Json& value) {
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
 }  // namespace engine::json

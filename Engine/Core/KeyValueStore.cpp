@@ -86,7 +86,8 @@ void KeyValueStore::Load() {
     const auto stamp = std::chrono::system_clock::now().time_since_epoch().count();
     const fs::path aside = _file.string() + ".damaged-" + std::to_string(stamp);
     fs::rename(_file, aside, ec);
-    Log::Error("The store {} could not be read; kept as {} and starting empty", _file.string(), aside.string());
+    Log::Error("The store {} could not be read; kept as {} and starting empty", _file.string(),
+               aside.string());
 }
 
 bool KeyValueStore::Write() const {
@@ -95,7 +96,9 @@ bool KeyValueStore::Write() const {
     return WriteFileAtomically(_file, json::Dump(root));
 }
 
-bool KeyValueStore::HasKey(const std::string& key) const { return _values.count(key) > 0; }
+bool KeyValueStore::HasKey(const std::string& key) const {
+    return _values.count(key) > 0;
+}
 
 std::string KeyValueStore::GetString(const std::string& key, const std::string& fallback) const {
     const auto it = _values.find(key);
@@ -116,6 +119,8 @@ void KeyValueStore::DeleteAll() {
     Write();
 }
 
-bool KeyValueStore::Save() { return Write(); }
+bool KeyValueStore::Save() {
+    return Write();
+}
 
 }  // namespace engine

@@ -15,8 +15,10 @@ public:
 protected:
     void sink_it_(const spdlog::details::log_msg& msg) override {
         std::string text(msg.payload.begin(), msg.payload.end());
-        if (msg.level >= spdlog::level::err) errors.push_back(std::move(text));
-        else if (msg.level == spdlog::level::warn) warnings.push_back(std::move(text));
+        if (msg.level >= spdlog::level::err)
+            errors.push_back(std::move(text));
+        else if (msg.level == spdlog::level::warn)
+            warnings.push_back(std::move(text));
     }
     void flush_() override {}
 };
@@ -30,8 +32,12 @@ LogCapture::~LogCapture() {
     sinks.erase(std::remove(sinks.begin(), sinks.end(), _sink), sinks.end());
 }
 
-const std::vector<std::string>& LogCapture::Errors() const { return _sink->errors; }
-const std::vector<std::string>& LogCapture::Warnings() const { return _sink->warnings; }
+const std::vector<std::string>& LogCapture::Errors() const {
+    return _sink->errors;
+}
+const std::vector<std::string>& LogCapture::Warnings() const {
+    return _sink->warnings;
+}
 
 void LogCapture::Clear() {
     _sink->errors.clear();

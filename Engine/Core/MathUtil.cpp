@@ -5,7 +5,9 @@
 
 namespace engine::math {
 
-Quat Identity() { return Quat(1.f, 0.f, 0.f, 0.f); }
+Quat Identity() {
+    return Quat(1.f, 0.f, 0.f, 0.f);
+}
 
 Quat LookRotation(const Vec3& forward, const Vec3& up) {
     const float length = glm::length(forward);
@@ -25,7 +27,9 @@ Quat Euler(float x, float y, float z) {
     return qy * qx * qz;
 }
 
-Quat Euler(const Vec3& degrees) { return Euler(degrees.x, degrees.y, degrees.z); }
+Quat Euler(const Vec3& degrees) {
+    return Euler(degrees.x, degrees.y, degrees.z);
+}
 
 Vec3 EulerAngles(const Quat& rotation) {
     const glm::mat3 m = glm::mat3_cast(rotation);
@@ -44,9 +48,13 @@ Vec3 EulerAngles(const Quat& rotation) {
     return {wrap(glm::degrees(x)), wrap(glm::degrees(y)), wrap(glm::degrees(z))};
 }
 
-Quat AngleAxis(float degrees, const Vec3& axis) { return glm::angleAxis(glm::radians(degrees), glm::normalize(axis)); }
+Quat AngleAxis(float degrees, const Vec3& axis) {
+    return glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
+}
 
-Quat Slerp(const Quat& a, const Quat& b, float t) { return glm::slerp(a, b, Clamp01(t)); }
+Quat Slerp(const Quat& a, const Quat& b, float t) {
+    return glm::slerp(a, b, Clamp01(t));
+}
 
 float Angle(const Quat& a, const Quat& b) {
     const float d = std::min(std::abs(glm::dot(a, b)), 1.f);
@@ -71,18 +79,32 @@ float MoveTowards(float current, float target, float maxDelta) {
     return current + (target > current ? maxDelta : -maxDelta);
 }
 
-Vec3 Lerp(const Vec3& a, const Vec3& b, float t) { return a + (b - a) * Clamp01(t); }
-float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
+Vec3 Lerp(const Vec3& a, const Vec3& b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
 
 float InverseLerp(float a, float b, float value) {
     if (a == b) return 0.f;
     return Clamp01((value - a) / (b - a));
 }
 
-float Clamp01(float value) { return std::clamp(value, 0.f, 1.f); }
-float Distance(const Vec3& a, const Vec3& b) { return glm::length(a - b); }
-int RoundToInt(float value) { return static_cast<int>(std::nearbyint(value)); }
-int CeilToInt(float value) { return static_cast<int>(std::ceil(value)); }
-int FloorToInt(float value) { return static_cast<int>(std::floor(value)); }
+float Clamp01(float value) {
+    return std::clamp(value, 0.f, 1.f);
+}
+float Distance(const Vec3& a, const Vec3& b) {
+    return glm::length(a - b);
+}
+int RoundToInt(float value) {
+    return static_cast<int>(std::nearbyint(value));
+}
+int CeilToInt(float value) {
+    return static_cast<int>(std::ceil(value));
+}
+int FloorToInt(float value) {
+    return static_cast<int>(std::floor(value));
+}
 
 }  // namespace engine::math

@@ -46,8 +46,8 @@ public:
 private:
     std::filesystem::path _eventsLog;
     std::vector<std::pair<ListenerId, std::function<void()>>> _readyListeners;
-    std::vector<std::function<void()>> _due;      // run at the next frame's update
-    std::vector<std::function<void()>> _queued;   // asked for during this frame
+    std::vector<std::function<void()>> _due;     // run at the next frame's update
+    std::vector<std::function<void()>> _queued;  // asked for during this frame
     std::vector<std::vector<std::string>> _triggers;
     ListenerId _nextId = 1;
     bool _initialized = false;

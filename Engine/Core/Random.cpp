@@ -14,8 +14,12 @@ int Random::Range(int min, int maxExclusive) {
     return static_cast<int>(static_cast<std::int64_t>(min) + static_cast<std::int64_t>(draw % span));
 }
 
-float Random::Value() { return static_cast<float>(static_cast<double>(_engine()) / 4294967295.0); }
+float Random::Value() {
+    return static_cast<float>(static_cast<double>(_engine()) / 4294967295.0);
+}
 
-float Random::Range(float min, float maxInclusive) { return min + (maxInclusive - min) * Value(); }
+float Random::Range(float min, float maxInclusive) {
+    return min + (maxInclusive - min) * Value();
+}
 
 }  // namespace engine

@@ -40,7 +40,9 @@ std::suspend_always WaitFrames(RoutineState* state, WaitKind kind) {
 }
 }  // namespace
 
-std::suspend_always Routine::promise_type::await_transform(NextFrame) { return WaitFrames(state, WaitKind::Frame); }
+std::suspend_always Routine::promise_type::await_transform(NextFrame) {
+    return WaitFrames(state, WaitKind::Frame);
+}
 
 std::suspend_always Routine::promise_type::await_transform(WaitForSeconds wait) {
     state->resumeAt = state->world->Time().Time() + static_cast<double>(wait.seconds);

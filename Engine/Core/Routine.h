@@ -11,13 +11,21 @@ class World;
 struct RoutineState;
 
 // Awaitables of a timed routine.
-struct NextFrame {};                       // resumes on the next frame
-struct WaitForSeconds { float seconds; };  // seconds of scaled game time
-struct WaitForSecondsRealtime { float seconds; };
-struct WaitForEndOfFrame {};               // the end of the current frame
-struct WaitForFixedUpdate {};              // after the next physics step
-struct WaitUntil { std::function<bool()> condition; };
-struct WaitWhile { std::function<bool()> condition; };
+struct NextFrame {};  // resumes on the next frame
+struct WaitForSeconds {
+    float seconds;
+};  // seconds of scaled game time
+struct WaitForSecondsRealtime {
+    float seconds;
+};
+struct WaitForEndOfFrame {};   // the end of the current frame
+struct WaitForFixedUpdate {};  // after the next physics step
+struct WaitUntil {
+    std::function<bool()> condition;
+};
+struct WaitWhile {
+    std::function<bool()> condition;
+};
 
 class RoutineHandle;
 

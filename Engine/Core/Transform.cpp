@@ -47,14 +47,18 @@ void Transform::LookAt(const Vec3& target, const Vec3& up) {
 }
 
 void Transform::Translate(const Vec3& delta, Space relativeTo) {
-    if (relativeTo == Space::Self) SetPosition(Position() + Rotation() * delta);
-    else SetPosition(Position() + delta);
+    if (relativeTo == Space::Self)
+        SetPosition(Position() + Rotation() * delta);
+    else
+        SetPosition(Position() + delta);
 }
 
 void Transform::Rotate(const Vec3& eulerDegrees, Space relativeTo) {
     const Quat delta = math::Euler(eulerDegrees);
-    if (relativeTo == Space::Self) _localRotation = glm::normalize(_localRotation * delta);
-    else SetRotation(glm::normalize(delta * Rotation()));
+    if (relativeTo == Space::Self)
+        _localRotation = glm::normalize(_localRotation * delta);
+    else
+        SetRotation(glm::normalize(delta * Rotation()));
 }
 
 Mat4 Transform::LocalMatrix() const {
@@ -68,7 +72,9 @@ Mat4 Transform::LocalToWorldMatrix() const {
     return parent ? parent->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
 }
 
-Mat4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+Mat4 Transform::WorldToLocalMatrix() const {
+    return glm::inverse(LocalToWorldMatrix());
+}
 
 Vec3 Transform::TransformPoint(const Vec3& point) const {
     return Vec3(LocalToWorldMatrix() * Vec4(point, 1.f));

@@ -21,7 +21,9 @@ void Guarded(const char* what, Fn&& fn) {
 }
 }  // namespace
 
-const char* Application::Version() { return APP_VERSION; }
+const char* Application::Version() {
+    return APP_VERSION;
+}
 
 World::World(WorldConfig config)
     : _dataDirectory(config.dataDirectory.empty() ? KeyValueStore::DefaultDirectory(config.appFolder)
@@ -51,7 +53,8 @@ GameObject& World::CreateObject(std::string name, GameObject* parent) {
     return ref;
 }
 
-GameObject* World::Instantiate(const Template& t, const Vec3& position, const Quat& rotation, GameObject* parent) {
+GameObject* World::Instantiate(const Template& t, const Vec3& position, const Quat& rotation,
+                               GameObject* parent) {
     if (!t) {
         Log::Warning("Instantiate of an empty template");
         return nullptr;
@@ -181,7 +184,8 @@ void World::RunPhysicsSteps() {
         _fixedAccumulator -= step;
         _time.SetInFixedStep(true);
         ForEachStarted([](Component& c) { c.FixedUpdate(); });
-        for (std::size_t i = 0; i < _services.size(); ++i) _services[i]->PhysicsStep(static_cast<float>(step));
+        for (std::size_t i = 0; i < _services.size(); ++i)
+            _services[i]->PhysicsStep(static_cast<float>(step));
         _routines.ResumeFixedUpdate();
         _time.SetInFixedStep(false);
     }
@@ -330,7 +334,8 @@ void World::LoadSceneNow(const std::string& name) {
         return;
     }
     for (const auto& object : _objects)
-        if (!object->_dead && object->_parent == nullptr && !object->SurvivesSceneLoad()) Destroy(object.get());
+        if (!object->_dead && object->_parent == nullptr && !object->SurvivesSceneLoad())
+            Destroy(object.get());
     ProcessDestruction();
     _scenes._active = name;
     BuildScope scope(*this);

@@ -63,7 +63,8 @@ public:
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
         for (const auto& object : _objects)
-            if (!object->IsDead() && (includeInactive || object->ActiveInHierarchy())) object->GetComponents(out);
+            if (!object->IsDead() && (includeInactive || object->ActiveInHierarchy()))
+                object->GetComponents(out);
         return out;
     }
     std::size_t ObjectCount() const { return _objects.size(); }

@@ -92,10 +92,14 @@ engine::Vec4 ParseColor(const engine::Json& v, const engine::Vec4& fallback) {
         const std::string s = v.get<std::string>();
         if ((s.size() != 7 && s.size() != 9) || s[0] != '#') return fallback;
         unsigned value = 0;
-        try {
-            value = static_cast<unsigned>(std::stoul(s.substr(1), nullptr, 16));
-        } catch (...) {
-            return fallback;
+        for (std::size_t i = 1; i < s.size(); ++i) {
+            const char c = s[i];
+            const int digit = (c >= '0' && c <= '9')   ? c - '0'
+                              : (c >= 'a' && c <= 'f') ? c - 'a' + 10
+                              : (c >= 'A' && c <= 'F') ? c - 'A' + 10
+                                                       : -1;
+            if (digit < 0) return fallback;
+            value = (value << 4) | static_cast<unsigned>(digit);
         }
         if (s.size() == 7) value = (value << 8) | 0xffu;
         return {((value >> 24) & 0xff) / 255.f, ((value >> 16) & 0xff) / 255.f, ((value >> 8) & 0xff) / 255.f,

@@ -7,7 +7,9 @@ HeadlessBackend::HeadlessBackend(World& world, float frameTime, int width, int h
     _world.Input().SetScreenSize(width, height);
 }
 
-void HeadlessBackend::StepFrame() { _world.Step(_frameTime); }
+void HeadlessBackend::StepFrame() {
+    _world.Step(_frameTime);
+}
 
 void HeadlessBackend::StepFrames(int count) {
     for (int i = 0; i < count; ++i) StepFrame();
@@ -18,9 +20,15 @@ void HeadlessBackend::StepSeconds(float seconds) {
     while (_world.Time().UnscaledTime() < end) StepFrame();
 }
 
-void HeadlessBackend::PointerDown(Vec2 position) { _world.Input().FeedPointerDown(position); }
-void HeadlessBackend::PointerMove(Vec2 position) { _world.Input().FeedPointerMove(position); }
-void HeadlessBackend::PointerUp(Vec2 position) { _world.Input().FeedPointerUp(position); }
+void HeadlessBackend::PointerDown(Vec2 position) {
+    _world.Input().FeedPointerDown(position);
+}
+void HeadlessBackend::PointerMove(Vec2 position) {
+    _world.Input().FeedPointerMove(position);
+}
+void HeadlessBackend::PointerUp(Vec2 position) {
+    _world.Input().FeedPointerUp(position);
+}
 
 void HeadlessBackend::Click(Vec2 position) {
     PointerDown(position);

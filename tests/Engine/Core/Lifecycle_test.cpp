@@ -38,7 +38,9 @@ class LifecycleTest : public WorldTest {
 protected:
     LifecycleTest() { gCalls = &calls; }
     ~LifecycleTest() override { gCalls = nullptr; }
-    int Count(const std::string& call) const { return static_cast<int>(std::count(calls.begin(), calls.end(), call)); }
+    int Count(const std::string& call) const {
+        return static_cast<int>(std::count(calls.begin(), calls.end(), call));
+    }
     std::vector<std::string> calls;
 };
 

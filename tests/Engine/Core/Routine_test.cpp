@@ -103,7 +103,8 @@ TEST_F(RoutineTest, PhysicsStepWaitResumesAfterTheNextStepAndNotWhileFrozen) {
     world.Time().SetTimeScale(0.f);
     runner.StartCoroutine(runner.Fixed());
     Frames(10);
-    EXPECT_TRUE(std::none_of(runner.log.begin(), runner.log.end(), [](auto& s) { return s.rfind("fixed", 0) == 0; }));
+    EXPECT_TRUE(
+        std::none_of(runner.log.begin(), runner.log.end(), [](auto& s) { return s.rfind("fixed", 0) == 0; }));
     world.Time().SetTimeScale(1.f);
     // 60 fps frames and 50 Hz steps: the first frame's 1/60 s holds no full step, the second does.
     Frames(2);

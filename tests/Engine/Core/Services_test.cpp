@@ -105,6 +105,8 @@ TEST_F(SdkTest, TriggersAreAppendedAsJsonLines) {
     EXPECT_EQ(second, "{\"trigger\":[\"GAME OVER. WAVES : 2\"]}");
 }
 
-TEST(Application, VersionComesFromTheBuild) { EXPECT_STRNE(Application::Version(), ""); }
+TEST(Application, VersionComesFromTheBuild) {
+    EXPECT_STRNE(Application::Version(), "");
+}
 
 }  // namespace

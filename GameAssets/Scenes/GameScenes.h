@@ -1,0 +1,18 @@
+#pragma once
+
+#include "GameAssets/Scenes/DesignData.h"
+
+#include <memory>
+
+namespace engine {
+class World;
+}
+
+// The game's two scenes: the start-up scene (splash, publisher SDK) loads the game scene by name.
+namespace scenes {
+inline constexpr const char* STARTUP_SCENE = "Startup";
+inline constexpr const char* GAME_SCENE = "Game";
+
+// Registers both scene builders and every template with the world. Load STARTUP_SCENE to run the game.
+void RegisterGameScenes(engine::World& world, std::shared_ptr<const DesignData> data);
+}  // namespace scenes
