@@ -3,6 +3,7 @@
 //   --screenshot PATH  save the last frame (of --frames, default 90) as a PNG
 //   --bench-demo       time frames of a heavy demo scene (500 lit objects, 2,000 particles) and print them
 //   --bench-frames N   frames timed by --bench-demo (default 300)
+//   --msaa N           samples per pixel (default 4; 1 turns multisampling off)
 //   --hidden           do not show the window (captures, benchmarks)
 #include "Engine/Core/Log.h"
 #include "Engine/Core/World.h"
@@ -27,6 +28,7 @@ struct Options {
     bool bench = false;
     long long benchFrames = 300;
     bool hidden = false;
+    long long msaa = 4;
 };
 
 bool ParseCount(std::string_view text, long long& out) {
@@ -46,13 +48,15 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             options.bench = true;
         } else if (arg == "--bench-frames" && hasValue && ParseCount(argv[i + 1], options.benchFrames)) {
             ++i;
+        } else if (arg == "--msaa" && hasValue && ParseCount(argv[i + 1], options.msaa)) {
+            ++i;
         } else if (arg == "--hidden") {
             options.hidden = true;
         } else {
             std::fprintf(
                 stderr,
                 "Unknown or incomplete option: %s\nUsage: deadlanes [--frames N] [--screenshot PATH] "
-                "[--bench-demo [--bench-frames N]] [--hidden]\n",
+                "[--bench-demo [--bench-frames N]] [--msaa N] [--hidden]\n",
                 argv[i]);
             return false;
         }
@@ -115,6 +119,7 @@ int main(int argc, char** argv) {
     config.title = "Dead Lanes";
     config.hidden = options.hidden;
     config.maxFrames = options.frames;
+    config.msaaSamples = static_cast<int>(options.msaa);
     if (options.bench) {
         config.vsync = false;
         config.paceToTargetFrameRate = false;

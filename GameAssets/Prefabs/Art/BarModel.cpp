@@ -1,7 +1,9 @@
 #include "GameAssets/Prefabs/Art/BarModel.h"
 
 #include "Engine/Core/World.h"
+#include "Engine/Render/MeshRenderer.h"
 #include "GameAssets/Prefabs/Art/ModelBuilder.h"
+#include "GameAssets/Prefabs/Art/RenderLooks.h"
 #include "GameAssets/Scenes/DesignData.h"
 
 #include <algorithm>
@@ -41,6 +43,9 @@ BarLook BarModel::Build(engine::World& world, const ArtData& art, const std::str
     fill.Color = engine::Vec4(1.f);
     fill.Emission = bar.FillColor * 0.25f;
     bar.Fill = &ModelBuilder::BuildPart(world, fill, &root);
+    for (auto* renderer : root.GetComponentsInChildren<engine::MeshRenderer>(true))
+        renderer->SetCastShadows(false);
+    RenderLooks::DressBar(bar);
     return bar;
 }
 

@@ -35,10 +35,10 @@ void CharacterPoser::MapStates(const engine::Json& map) {
     }
 }
 
-void CharacterPoser::ForceRoutine(std::string routine, float speed) {
+void CharacterPoser::ForceRoutine(std::string routine, float speed, float startTime) {
     _forcedRoutine = std::move(routine);
     _forcedSpeed = speed;
-    _forcedTime = 0.f;
+    _forcedTime = startTime;
 }
 
 std::string CharacterPoser::RoutineFor(const std::string& state, int layer) const {
@@ -47,7 +47,7 @@ std::string CharacterPoser::RoutineFor(const std::string& state, int layer) cons
     const std::string lowered = Lower(state);
     for (const auto& [s, r] : map)
         if (Lower(s) == lowered) return r;
-    if (PoseLibrary::HasRoutine(lowered)) return lowered;
+    if (PoseLibrary::HasRoutine(lowered) || lowered == "strafe" || lowered == "hero_run") return lowered;
     return {};
 }
 
@@ -108,6 +108,7 @@ void CharacterPoser::Apply(float deltaTime) {
             upperWeight = upperRoutine.empty() ? 0.f : animator->GetLayerWeight(1);
         }
     }
+    lowerRoutine = Sided(lowerRoutine, FindAnimator(), deltaTime);
     _currentRoutine = lowerRoutine;
     const Pose lower = PoseLibrary::Evaluate(lowerRoutine, lowerTime, _clock, Style);
     if (upperWeight > 0.f) {
@@ -116,6 +117,23 @@ void CharacterPoser::Apply(float deltaTime) {
     } else {
         PoseJoints(lower, nullptr, 0.f, deltaTime);
     }
+}
+
+std::string CharacterPoser::Sided(const std::string& routine, const engine::Animator* animator,
+                                  float deltaTime) {
+    const engine::Vec3 position = transform().Position();
+    const engine::Vec3 moved = _hasLastPosition ? position - _lastPosition : engine::Vec3(0.f);
+    _lastPosition = position;
+    _hasLastPosition = true;
+    if (routine != "strafe" && routine != "hero_run") return routine;
+    const float sideways = glm::dot(moved, transform().Right());
+    if (deltaTime > 0.f && std::abs(sideways) > 1e-4f) {
+        _side = sideways < 0.f ? -1.f : 1.f;
+    } else if (animator != nullptr && animator->HasParameter(DirectionParameter)) {
+        const int value = animator->GetInteger(DirectionParameter);
+        if (value != 0) _side = value < 0 ? -1.f : 1.f;
+    }
+    return routine + (_side < 0.f ? "_left" : "_right");
 }
 
 void CharacterPoser::PoseJoints(const Pose& lower, const Pose* upper, float upperWeight, float deltaTime) {

@@ -25,14 +25,18 @@ public:
     // How quickly joints follow a new pose (1/seconds); 0 snaps.
     float Smoothing = 14.f;
     PoseStyle Style;
+    // "strafe" and "hero_run" step toward the side the character is moving to (in its own frame); while
+    // it stands still, this animator integer's sign picks the side.
+    std::string DirectionParameter = "Run";
 
     // State name -> routine name, for one animator layer (0 or 1).
     void MapState(const std::string& state, const std::string& routine, int layer = 0);
     // {"State": "routine", ...}; layer-1 entries under "layer1".
     void MapStates(const engine::Json& map);
     void SetDefaultRoutine(std::string routine) { _defaultRoutine = std::move(routine); }
-    // Shows one routine regardless of the animator (previews, gallery). Empty name ends it.
-    void ForceRoutine(std::string routine, float speed = 1.f);
+    // Shows one routine regardless of the animator (previews, gallery), from `startTime` on at `speed`
+    // passes per second. Empty name ends it.
+    void ForceRoutine(std::string routine, float speed = 1.f, float startTime = 0.f);
     // An animator somewhere else (the skin's root); by default the own object's or the nearest parent's.
     void SetAnimator(engine::Animator* animator) { _animator = animator; }
 
@@ -56,6 +60,8 @@ private:
         engine::Vec3 RestPosition;
     };
     engine::Animator* FindAnimator();
+    // "strafe" / "hero_run" become their _left or _right routine.
+    std::string Sided(const std::string& routine, const engine::Animator* animator, float deltaTime);
     void PoseJoints(const Pose& lower, const Pose* upper, float upperWeight, float deltaTime);
 
     std::map<std::string, std::string> _stateMaps[2];
@@ -68,6 +74,9 @@ private:
     engine::Ref<engine::Animator> _animator;
     std::map<std::string, Bound> _joints;
     bool _bound = false;
+    engine::Vec3 _lastPosition{0.f};
+    bool _hasLastPosition = false;
+    float _side = 1.f;
 };
 
 }  // namespace art

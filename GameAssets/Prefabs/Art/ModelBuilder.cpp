@@ -2,9 +2,41 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/World.h"
+#include "Engine/Render/MeshLibrary.h"
+#include "Engine/Render/MeshRenderer.h"
 #include "GameAssets/Prefabs/Art/PartLook.h"
 
+#include <algorithm>
+
 namespace art {
+
+namespace {
+// Unit meshes, scaled by each part's size; few segments keep the low-poly look.
+engine::MeshShape UnitShape(PartShape shape) {
+    using engine::MeshKind;
+    switch (shape) {
+        case PartShape::Sphere:
+            return {MeshKind::Sphere, engine::Vec3(1.f), 10};
+        case PartShape::Cylinder:
+            return {MeshKind::Cylinder, engine::Vec3(1.f), 12};
+        case PartShape::Capsule:
+            return {MeshKind::Capsule, engine::Vec3(1.f), 10};
+        case PartShape::Cone:
+            return {MeshKind::Cone, engine::Vec3(1.f), 10};
+        case PartShape::Plane:
+            return {MeshKind::Plane, engine::Vec3(1.f, 0.f, 1.f), 1};
+        case PartShape::Quad:
+            return {MeshKind::Quad, engine::Vec3(1.f, 1.f, 0.f), 1};
+        case PartShape::Box:
+            break;
+    }
+    return {MeshKind::Box, engine::Vec3(1.f), 1};
+}
+
+bool Glows(const engine::Vec4& emission) {
+    return emission.r + emission.g + emission.b > 0.001f;
+}
+}  // namespace
 
 engine::GameObject* BuiltModel::Joint(const std::string& name) const {
     const auto it = Joints.find(name);
@@ -25,6 +57,12 @@ engine::GameObject& ModelBuilder::BuildPart(engine::World& world, const ModelPar
     t.SetLocalRotation(engine::math::Euler(part.Rotation));
     t.SetLocalScale(part.Size);
     object.AddComponent<PartLook>(part);
+    auto& renderer = object.AddComponent<engine::MeshRenderer>(
+        world.Service<engine::MeshLibrary>().Get(UnitShape(part.Shape)), part.Color);
+    if (Glows(part.Emission)) renderer.SetColor(engine::MeshRenderer::EMISSION_PROPERTY, part.Emission);
+    const float thinnest = std::min({part.Size.x, part.Size.y, part.Size.z});
+    const bool flat = part.Shape == PartShape::Plane || part.Shape == PartShape::Quad;
+    renderer.SetCastShadows(!flat && !part.Transparent && thinnest > 0.03f);
     return object;
 }
 

@@ -96,8 +96,8 @@ void Run(Ctx& c) {
 void Strafe(Ctx& c, float side) {
     const float phase = kTau * Frac(c.T);
     const float s = std::sin(phase);
-    c.P.Add("leg_upper_L", Vec3(-6.f, 0.f, side * std::max(0.f, s) * -22.f));
-    c.P.Add("leg_upper_R", Vec3(-6.f, 0.f, side * std::max(0.f, -s) * -22.f));
+    c.P.Add("leg_upper_L", Vec3(-6.f, 0.f, side * std::max(0.f, s) * 22.f));
+    c.P.Add("leg_upper_R", Vec3(-6.f, 0.f, side * std::max(0.f, -s) * 22.f));
     c.P.Add("leg_lower_L", Vec3(20.f * std::max(0.f, s), 0.f, 0.f));
     c.P.Add("leg_lower_R", Vec3(20.f * std::max(0.f, -s), 0.f, 0.f));
     c.P.Add("body", Vec3(0.f, 0.f, -side * 6.f));
@@ -264,7 +264,7 @@ void HeroIdle(Ctx& c) {
 void HeroRun(Ctx& c, float side) {
     Strafe(c, side);
     Aim(c, 0.f);
-    c.P.Add("torso", Vec3(4.f, 0.f, side * 4.f));
+    c.P.Add("torso", Vec3(4.f, 0.f, -side * 4.f));
 }
 
 void Grenade(Ctx& c) {

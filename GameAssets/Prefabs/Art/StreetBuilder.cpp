@@ -1,6 +1,7 @@
 #include "GameAssets/Prefabs/Art/StreetBuilder.h"
 
 #include "Engine/Core/World.h"
+#include "Engine/Render/ParticleSystem.h"
 #include "GameAssets/Prefabs/Art/ModelBuilder.h"
 #include "GameAssets/Scenes/DesignData.h"
 
@@ -27,6 +28,25 @@ ModelPart Piece(std::string name, PartShape shape, const Vec3& size, const Vec3&
     part.Emission = emission;
     part.Transparent = color.a < 0.99f;
     return part;
+}
+
+// A soft additive glow: a few slow, overlapping sprites that never move.
+engine::ParticleSettings Halo(const Vec4& color, float size) {
+    engine::ParticleSettings s;
+    s.Looping = true;
+    s.PlayOnAwake = true;
+    s.Duration = 1.f;
+    s.BurstCount = 3;
+    s.EmissionRate = 2.5f;
+    s.LifetimeMin = s.LifetimeMax = 1.2f;
+    s.StartSpeedMin = s.StartSpeedMax = 0.f;
+    s.StartSize = size;
+    s.EndSize = size * 1.1f;
+    s.StartColor = color;
+    s.EndColor = Vec4(Vec3(color), color.a * 0.5f);
+    s.Blend = engine::ParticleBlend::Additive;
+    s.MaxParticles = 8;
+    return s;
 }
 
 class StreetWriter {
@@ -70,7 +90,7 @@ private:
         // Patches break up the asphalt.
         std::mt19937 rng(19u);
         std::uniform_real_distribution<float> u(0.f, 1.f);
-        for (int i = 0; i < 14; ++i)
+        for (int i = 0; i < design::Int(_spec, "roadPatches", 0); ++i)
             Add(g, Piece("road_patch", PartShape::Box, Vec3(1.f + 2.f * u(rng), 0.01f, 1.5f + 3.f * u(rng)),
                          Vec3((u(rng) - 0.5f) * _roadHalf * 1.6f, 0.005f, _start + length * u(rng)),
                          C("asphaltPatch", {0.2f, 0.21f, 0.23f, 1.f}), Vec4(0.f),
@@ -209,10 +229,7 @@ private:
         const Vec4 lampGlow = design::Color(l, "lampEmission", {1.f, 0.78f, 0.44f, 1.f});
         Vec4 glow = design::Color(l, "glow", {1.f, 0.78f, 0.44f, 1.f});
         glow.a = design::Float(l, "glowAlpha", 0.18f);
-        Vec4 pool = design::Color(l, "pool", {1.f, 0.78f, 0.44f, 1.f});
-        pool.a = design::Float(l, "poolAlpha", 0.12f);
         const float glowSize = design::Float(l, "glowSize", 1.6f);
-        const float poolSize = design::Float(l, "poolSize", 5.f);
         int index = 0;
         for (float z = design::Float(l, "start", 4.f); z < _end; z += spacing, ++index) {
             for (int side : {-1, 1}) {
@@ -231,10 +248,9 @@ private:
                                  Vec3(-side * reach, height - 0.05f, 0.f), pole));
                 Add(light, Piece("lamp", PartShape::Box, Vec3(0.6f, 0.06f, 0.3f),
                                  Vec3(-side * reach, height - 0.14f, 0.f), lamp, lampGlow));
-                Add(light, Piece("lamp_glow", PartShape::Sphere, Vec3(glowSize),
-                                 Vec3(-side * reach, height - 0.3f, 0.f), glow, lampGlow * 0.5f));
-                Add(light, Piece("light_pool", PartShape::Plane, Vec3(poolSize, 1.f, poolSize),
-                                 Vec3(-side * reach, 0.03f - _curb, 0.f), pool, pool * 0.5f));
+                auto& halo = _world.CreateObject("lamp_glow", &light);
+                halo.transform().SetLocalPosition(Vec3(-side * reach, height - 0.35f, 0.f));
+                halo.AddComponent<engine::ParticleSystem>(Halo(glow, glowSize));
             }
         }
     }

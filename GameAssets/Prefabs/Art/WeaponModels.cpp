@@ -1,5 +1,7 @@
 #include "GameAssets/Prefabs/Art/WeaponModels.h"
 
+#include "GameAssets/Scenes/DesignData.h"
+
 namespace art {
 
 namespace {
@@ -38,6 +40,7 @@ std::string WeaponModels::LookOfWeaponType(int weaponType) {
 ModelDescription WeaponModels::Describe(const ArtData& art, const std::string& look, bool leftHand) {
     ModelDescription model = ArtData::Model(look + (leftHand ? "_left" : ""), art.Entry("weapons", look),
                                             art.Section("weaponPalette"));
+    model.Scale *= design::Float(art.Root(), "weaponScale", 1.f);
     if (!model.HasJoint("muzzle")) model.AddJoint("muzzle", "", engine::Vec3(0.f, 0.05f, 0.3f));
     if (model.Parts.empty()) {
         ModelPart body;
