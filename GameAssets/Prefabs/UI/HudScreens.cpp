@@ -155,16 +155,16 @@ HudParts BuildHud(const UiFactory& ui, GameObject& root) {
     const float moneyWidth = 190.f;
     engine::Text& money = ui.Counter("Money", window, {1.f, 1.f}, {-m - pauseSize - 14.f, chipY}, moneyWidth,
                                      theme.Icon(IconKind::Coin), theme.Colors.Gold);
-    engine::Text& hammers =
-        ui.Counter("Hammers", window, {1.f, 1.f}, {-m - pauseSize - 28.f - moneyWidth, chipY}, 150.f,
-                   theme.Icon(IconKind::Hammer), theme.Colors.Warning);
+    engine::Text& hammers = ui.Counter("Hammers", window, {1.f, 1.f},
+                                       {-m - pauseSize - 14.f, chipY - theme.Layout.ChipHeight - 10.f},
+                                       moneyWidth, theme.Icon(IconKind::Hammer), theme.Colors.Warning);
 
     // Grenades: a counter at the lower right; its pop-up glows behind it when the count changes.
     const Vec2 grenadeAnchor{1.f, 0.f};
     GameObject& pop = ui.Placed("GrenadePopUp", window, grenadeAnchor, {-m + 30.f, m - 30.f}, {230.f, 150.f});
     ui.Picture(pop, theme.SoftGlow, WithAlpha(theme.Colors.Warning, 0.9f)).PreserveAspect = false;
-    GameObject& hintObject = ui.Placed("Hint", pop, {0.5f, 1.f}, {-30.f, 4.f}, {240.f, 30.f});
-    ui.Label(hintObject, "+", theme.Fonts.Heading, theme.Colors.Gold).Outline = true;
+    ui.IconAt("SwipeUp", pop, theme.Icon(IconKind::ArrowUp), {0.5f, 1.f}, {-30.f, -16.f}, 40.f,
+              theme.Colors.Gold);
     auto& popPulse = pop.AddComponent<UiPulse>();
     popPulse.Amount = 0.12f;
     popPulse.Frequency = 2.5f;
@@ -184,7 +184,7 @@ PrepareForWaveUI& BuildWaveBreak(const UiFactory& ui, GameObject& root) {
     const UiTheme& theme = ui.Theme();
     auto [screen, window] = MakeWidget<PrepareForWaveUI>(ui, root, "PrepareForWaveUI");
 
-    GameObject& banner = ui.Placed("Countdown", window, {0.5f, 1.f}, {0.f, -150.f}, {460.f, 190.f});
+    GameObject& banner = ui.Placed("Countdown", window, {0.5f, 1.f}, {0.f, -186.f}, {440.f, 180.f});
     ui.FramedPanel(banner, theme.Colors.Panel, WithAlpha(theme.Colors.Accent, 0.6f));
     GameObject& captionObject =
         ui.Spanned("Caption", banner, {0.f, 1.f}, {1.f, 1.f}, {0.f, -58.f, 0.f, 10.f});
@@ -287,7 +287,7 @@ TutorialUI& BuildTutorial(const UiFactory& ui, GameObject& root) {
             ui.IconAt("Left", art, theme.Icon(IconKind::ArrowLeft), {0.f, 0.5f}, {40.f, 0.f}, 72.f, arrow);
             ui.IconAt("Right", art, theme.Icon(IconKind::ArrowRight), {1.f, 0.5f}, {-40.f, 0.f}, 72.f, arrow);
         } else if (i == 1) {
-            ui.IconAt("Up", art, theme.Icon(IconKind::ArrowUp), {0.5f, 1.f}, {120.f, -10.f}, 64.f, arrow);
+            ui.IconAt("Up", art, theme.Icon(IconKind::ArrowUp), {0.5f, 1.f}, {120.f, -50.f}, 64.f, arrow);
             ui.IconAt("Grenade", art, ui_art::Good(ui_art::GoodPicture::Grenade, 128), {0.5f, 1.f},
                       {-120.f, -10.f}, 84.f);
         } else {

@@ -78,7 +78,8 @@ MainMenuUI& BuildMainMenu(const UiFactory& ui, GameObject& root) {
                                    theme.Fonts.Logo * 0.82f, theme.Colors.Accent, TextAnchor::MiddleLeft);
     title.Outline = true;
     title.Wrap = false;
-    GameObject& taglineObject = ui.Placed("Tagline", window, {0.f, 1.f}, {m + 8.f, -m - 92.f}, {560.f, 32.f});
+    GameObject& taglineObject =
+        ui.Placed("Tagline", window, {0.f, 1.f}, {m + 8.f, -m - 88.f}, {theme.Layout.MenuColumnWidth, 60.f});
     ui.Label(taglineObject, theme.Text("tagline", "HOLD THE LANES. SURVIVE THE NIGHT."), theme.Fonts.Small,
              theme.Colors.Warning, TextAnchor::MiddleLeft)
         .Outline = true;

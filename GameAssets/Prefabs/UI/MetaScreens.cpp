@@ -50,7 +50,7 @@ GameObject& BuildRow(const UiFactory& ui, bool playerRow) {
     GameObject& scoreObject = ui.Spanned("Score", row, {0.6f, 0.f}, {1.f, 1.f}, {0.f, 0.f, 60.f, 0.f});
     engine::Text& score =
         ui.Label(scoreObject, "0", theme.Fonts.Body, theme.Colors.Gold, TextAnchor::MiddleRight);
-    ui.IconAt("Star", row, theme.Icon(IconKind::Star), {1.f, 0.5f}, {-14.f, 0.f}, 34.f, theme.Colors.Gold);
+    ui.IconAt("Star", row, theme.Icon(IconKind::Star), {1.f, 0.5f}, {-32.f, 0.f}, 34.f, theme.Colors.Gold);
     auto& item = row.AddComponent<LeaderBoardItem>();
     item.SetSceneRefs({&name, &score, &place});
     return row;
@@ -137,9 +137,9 @@ LootBoxUI& BuildLootBox(const UiFactory& ui, GameObject& root) {
 
     GameObject& moneyRoot = ui.Placed("MoneyRoot", panel, {0.5f, 0.5f}, stageAt, {220.f, 220.f});
     ui.Picture(moneyRoot, theme.Icon(IconKind::Coin), theme.Colors.Gold);
-    ui.IconAt("Coin2", moneyRoot, theme.Icon(IconKind::Coin), {0.f, 0.f}, {10.f, 10.f}, 110.f,
+    ui.IconAt("Coin2", moneyRoot, theme.Icon(IconKind::Coin), {0.f, 0.f}, {20.f, 40.f}, 110.f,
               theme.Colors.Gold);
-    ui.IconAt("Coin3", moneyRoot, theme.Icon(IconKind::Coin), {1.f, 0.f}, {-4.f, 24.f}, 90.f,
+    ui.IconAt("Coin3", moneyRoot, theme.Icon(IconKind::Coin), {1.f, 0.f}, {-16.f, 50.f}, 90.f,
               theme.Colors.Gold);
     moneyRoot.SetActive(false);
     GameObject& grenadeRoot = ui.Placed("GrenadeRoot", panel, {0.5f, 0.5f}, stageAt, {240.f, 240.f});

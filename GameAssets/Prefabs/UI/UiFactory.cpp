@@ -8,6 +8,8 @@
 #include "Engine/UI/Text.h"
 #include "GameAssets/UI/Common/Scripts/ButtonSound.h"
 
+#include <algorithm>
+
 using engine::GameObject;
 using engine::Vec2;
 using engine::Vec4;
@@ -91,7 +93,10 @@ engine::Text& UiFactory::Label(GameObject& object, const std::string& text, floa
 engine::Image& UiFactory::IconAt(const std::string& name, GameObject& parent,
                                  std::shared_ptr<const engine::Sprite> sprite, Vec2 anchor, Vec2 offset,
                                  float size, Vec4 color) const {
-    return Picture(Placed(name, parent, anchor, offset, {size, size}), std::move(sprite), color);
+    GameObject& object = Placed(name, parent, anchor, offset, {size, size});
+    // Icons are placed by their centre.
+    Rect(object).Pivot = {0.5f, 0.5f};
+    return Picture(object, std::move(sprite), color);
 }
 
 engine::Button& UiFactory::ButtonOn(GameObject& object, Vec4 color, std::function<void()> onClick) const {
@@ -123,7 +128,10 @@ engine::Button& UiFactory::CaptionButton(const std::string& name, GameObject& pa
     GameObject& object = Placed(name, parent, anchor, offset, size);
     engine::Button& button = ButtonOn(object, color, std::move(onClick));
     const float iconSize = size.y * 0.56f;
-    const float fontSize = std::min(_theme->Fonts.Button, size.y * 0.42f);
+    // Bold capitals run about 0.72 of the font size wide; long captions shrink to fit on one line.
+    const float room = size.x - (icon ? iconSize + size.y * 0.3f : 8.f) - 12.f;
+    const float fitting = room / (0.72f * static_cast<float>(std::max<std::size_t>(1, caption.size())));
+    const float fontSize = std::min({_theme->Fonts.Button, size.y * 0.42f, fitting});
     GameObject& captionObject = Spanned("Caption", object, {0.f, 0.f}, {1.f, 1.f},
                                         {icon ? iconSize + size.y * 0.3f : 8.f, 6.f, 8.f, 0.f});
     Label(captionObject, caption, fontSize, captionColor);

@@ -7,6 +7,7 @@
 #include "Engine/Platform/Sdl/UiFonts.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Display.h"
+#include "Engine/Render/MeshRenderer.h"
 #include "Engine/Render/RenderSettings.h"
 #include "Engine/UI/Image.h"
 #include "GameAssets/Prefabs/Art/ArtData.h"
@@ -63,9 +64,11 @@ void DuskBackdrop(engine::World& world, const DesignData& data) {
     settings.FogStart = dusk.FogStart;
     settings.FogEnd = dusk.FogEnd;
     engine::GameObject& camera = world.CreateObject("camera");
-    camera.transform().SetPositionAndRotation({0.f, 4.2f, -7.f},
-                                              engine::math::LookRotation(engine::Vec3{0.f, -0.28f, 1.f}));
-    camera.AddComponent<engine::Camera>().SetMainFlag(true);
+    camera.transform().SetPosition({0.f, 4.6f, -6.5f});
+    camera.transform().LookAt({0.f, 0.6f, 16.f});
+    auto& lens = camera.AddComponent<engine::Camera>();
+    lens.SetFieldOfView(55.f);
+    lens.SetMainFlag(true);
 }
 
 std::vector<std::shared_ptr<const GameShopGood>> SampleGoods() {
@@ -224,6 +227,9 @@ int main(int argc, char** argv) {
         world.Service<engine::Display>().RequestScreenshot(out / ("ui-" + shot.name + suffix + ".png"));
         app.RunFrame();
     }
+    std::printf("renderers %zu, visible renderers %d, draw calls %d\n",
+                world.FindObjectsOfType<engine::MeshRenderer>().size(), app.Stats().visibleRenderers,
+                app.Stats().drawCalls);
     const int saved = world.Service<engine::Display>().ScreenshotsSaved();
     std::printf("saved %d of %zu screenshots to %s\n", saved, shots.size(), out.string().c_str());
     return saved == static_cast<int>(shots.size()) ? 0 : 1;
