@@ -112,6 +112,28 @@ TEST_F(GameControllerTest, RageLessonAtAZombieDeathOnlyOutsideTheBreak) {
     EXPECT_TRUE(Session()->RageTutorialShownInSession);
 }
 
+TEST_F(GameControllerTest, WaveBreakClearsEffectsBlocksTheHeroAndStillPauses) {
+    BuildController();
+    backend.StepFrame();
+    StartSession();
+    ASSERT_TRUE(StepUntil([this] { return spawner->AliveCount() == 1; }, 5.f));
+    effects->AddEffect(ActiveEffect(EffectType::Posion, 30.f, 0.5f));
+    ASSERT_TRUE(effects->HasEffect(EffectType::Posion));
+    spawner->KillAllZombies();
+    ASSERT_TRUE(StepUntil([this] { return controller->GameTimeOut(); }, 5.f));
+    EXPECT_FALSE(effects->HasEffect(EffectType::Posion));
+    EXPECT_TRUE(hero->MovementBlocked());
+    EXPECT_FALSE(repairOffer->ActiveSelf()) << "nothing broken";
+    EXPECT_EQ(countDown->GetText(), "00:05");
+    Press(PAUSE_BUTTON);
+    EXPECT_TRUE(pause->IsActive());
+    backend.StepSeconds(10.f);
+    EXPECT_TRUE(controller->GameTimeOut()) << "the break stands still while paused";
+    UIManager::Instance()->HideWidget<PauseMenuUI>();
+    ASSERT_TRUE(StepUntil([this] { return Session()->WaveNumber() == 2; }, 6.f));
+    EXPECT_FALSE(hero->MovementBlocked());
+}
+
 TEST_F(GameControllerTest, DeathAndPauseExitEndTheSessionOnce) {
     BuildController();
     backend.StepFrame();
