@@ -54,8 +54,8 @@ HealthBar3D& BuildRageBar(const UiFactory& ui, GameObject& parent, engine::Image
         engine::SpriteLibrary::RoundedRect(static_cast<int>(width), static_cast<int>(height), height * 0.5f);
     ui.Picture(track, trackSprite, theme.Colors.RageTrack).PreserveAspect = false;
     GameObject& fill = ui.Spanned("Fill", group, {0.f, 0.f}, {1.f, 1.f}, inset);
-    auto fillSprite = engine::SpriteLibrary::Gradient(static_cast<int>(width), static_cast<int>(height),
-                                                      theme.Colors.Gold, theme.Colors.RageFill);
+    auto fillSprite = ui_art::Bar(static_cast<int>(width), static_cast<int>(height), theme.Colors.RageFill,
+                                  theme.Colors.Gold);
     engine::Image& fillImage = ui.Picture(fill, fillSprite);
     fillImage.PreserveAspect = false;
     fillImage.Type = engine::ImageType::Filled;
