@@ -1,6 +1,7 @@
 #include "Engine/Core/Transform.h"
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/World.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -19,6 +20,7 @@ Vec3 Transform::Position() const {
 void Transform::SetPosition(const Vec3& position) {
     const Transform* parent = Parent();
     _localPosition = parent ? parent->InverseTransformPoint(position) : position;
+    Changed();
 }
 
 Quat Transform::Rotation() const {
@@ -29,6 +31,7 @@ Quat Transform::Rotation() const {
 void Transform::SetRotation(const Quat& rotation) {
     const Transform* parent = Parent();
     _localRotation = parent ? glm::normalize(glm::inverse(parent->Rotation()) * rotation) : rotation;
+    Changed();
 }
 
 void Transform::SetPositionAndRotation(const Vec3& position, const Quat& rotation) {
@@ -47,19 +50,17 @@ void Transform::LookAt(const Vec3& target, const Vec3& up) {
 }
 
 void Transform::Translate(const Vec3& delta, Space relativeTo) {
-    if (relativeTo == Space::Self)
-        SetPosition(Position() + Rotation() * delta);
-    else
-        SetPosition(Position() + delta);
+    if (relativeTo == Space::Self) SetPosition(Position() + Rotation() * delta);
+    else SetPosition(Position() + delta);
 }
 
 void Transform::Rotate(const Vec3& eulerDegrees, Space relativeTo) {
     const Quat delta = math::Euler(eulerDegrees);
-    if (relativeTo == Space::Self)
-        _localRotation = glm::normalize(_localRotation * delta);
-    else
-        SetRotation(glm::normalize(delta * Rotation()));
+    if (relativeTo == Space::Self) SetLocalRotation(glm::normalize(_localRotation * delta));
+    else SetRotation(glm::normalize(delta * Rotation()));
 }
+
+void Transform::Changed() { _owner->GetWorld().MarkSceneChanged(); }
 
 Mat4 Transform::LocalMatrix() const {
     Mat4 m = glm::translate(Mat4(1.f), _localPosition);
@@ -72,9 +73,7 @@ Mat4 Transform::LocalToWorldMatrix() const {
     return parent ? parent->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
 }
 
-Mat4 Transform::WorldToLocalMatrix() const {
-    return glm::inverse(LocalToWorldMatrix());
-}
+Mat4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
 
 Vec3 Transform::TransformPoint(const Vec3& point) const {
     return Vec3(LocalToWorldMatrix() * Vec4(point, 1.f));

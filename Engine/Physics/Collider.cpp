@@ -5,33 +5,58 @@
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Physics/Rigidbody.h"
 
+#include <cmath>
+
 namespace engine {
 
-Vec3 Collider::WorldCenter() const {
-    return transform().TransformPoint(Center);
+void Collider::SetCenter(const Vec3& center) {
+    _center = center;
+    ShapeChanged();
 }
 
-float Collider::WorldRadius() const {
-    const Vec3 scale = glm::abs(transform().LossyScale());
-    return Radius * std::max(scale.x, std::max(scale.y, scale.z));
+void Collider::SetIsTrigger(bool trigger) {
+    _isTrigger = trigger;
+    ShapeChanged();
 }
 
-Bounds Collider::GetBounds() const {
-    const Vec3 center = WorldCenter();
-    const Vec3 half = Shape == ColliderShape::Sphere ? Vec3(WorldRadius())
-                                                     : glm::abs(transform().LossyScale() * Size) * 0.5f;
-    return Bounds{center - half, center + half};
+void Collider::ShapeChanged() {
+    if (_proxy == nullptr) return;
+    if (auto* physics = GetWorld().FindService<PhysicsWorld>()) physics->CollidersChanged();
 }
 
-Rigidbody* Collider::AttachedRigidbody() const {
-    return GetComponentInParent<Rigidbody>();
+engine::Bounds Collider::Bounds() const {
+    return ShapeBounds(WorldPose());
+}
+
+Vec3 Collider::ClosestPointOnBounds(const Vec3& point) const {
+    return Bounds().ClosestPoint(point);
+}
+
+engine::Rigidbody* Collider::AttachedRigidbody() const {
+    return gameObject().GetComponentInParent<Rigidbody>();
+}
+
+ColliderPose Collider::WorldPose() const {
+    const Transform& t = transform();
+    ColliderPose pose;
+    pose.Position = t.TransformPoint(_center);
+    pose.Rotation = t.Rotation();
+    pose.Scale = glm::abs(t.LossyScale());
+    return pose;
 }
 
 void Collider::OnEnable() {
     GetWorld().Service<PhysicsWorld>().Register(*this);
 }
+
 void Collider::OnDisable() {
-    if (PhysicsWorld* physics = GetWorld().FindService<PhysicsWorld>()) physics->Unregister(*this);
+    if (auto* physics = GetWorld().FindService<PhysicsWorld>()) physics->Unregister(*this);
+}
+
+float shape::SafeExtent(float value) {
+    constexpr float MIN_EXTENT = 1e-4f;
+    if (!std::isfinite(value)) return MIN_EXTENT;
+    return std::max(std::abs(value), MIN_EXTENT);
 }
 
 }  // namespace engine

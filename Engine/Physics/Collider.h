@@ -2,56 +2,74 @@
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/MathUtil.h"
+#include "Engine/Physics/Bounds.h"
+
+#include <array>
+#include <memory>
+
+class btConvexShape;
 
 namespace engine {
 
+class ColliderProxy;
 class Rigidbody;
 
-// An axis-aligned box in world space.
-struct Bounds {
-    Vec3 Min{0.f};
-    Vec3 Max{0.f};
-
-    Vec3 Center() const { return (Min + Max) * 0.5f; }
-    Vec3 ClosestPoint(const Vec3& point) const { return glm::clamp(point, Min, Max); }
-    bool Intersects(const Bounds& other) const {
-        return Min.x <= other.Max.x && Max.x >= other.Min.x && Min.y <= other.Max.y && Max.y >= other.Min.y &&
-               Min.z <= other.Max.z && Max.z >= other.Min.z;
-    }
+// Where a collider's shape sits in the world: its centre, its orientation and the absolute lossy scale of
+// its object.
+struct ColliderPose {
+    Vec3 Position{0.f};
+    Quat Rotation{1.f, 0.f, 0.f, 0.f};
+    Vec3 Scale{1.f};
 };
 
-enum class ColliderShape { Box, Sphere };
-
-// A box or sphere volume on its object's layer; a trigger reports overlaps instead of colliding. Rotation
-// is not taken into account: volumes stay axis-aligned.
+// A shape on a scene object that takes part in contacts and queries. It follows the object's world
+// transform (position, rotation, lossy scale); disabling it, or deactivating its object, takes it out of
+// the physics world.
 class Collider : public Component {
 public:
-    ColliderShape Shape = ColliderShape::Box;
-    Vec3 Center{0.f};
-    Vec3 Size{1.f};       // box
-    float Radius = 0.5f;  // sphere
-    bool IsTrigger = false;
+    // Offset of the shape in the object's local space.
+    const Vec3& Center() const { return _center; }
+    void SetCenter(const Vec3& center);
+    // A trigger reports overlaps instead of colliding.
+    bool IsTrigger() const { return _isTrigger; }
+    void SetIsTrigger(bool trigger);
 
-    Bounds GetBounds() const;
-    Vec3 ClosestPointOnBounds(const Vec3& point) const { return GetBounds().ClosestPoint(point); }
-    Rigidbody* AttachedRigidbody() const;
-    Vec3 WorldCenter() const;
-    float WorldRadius() const;
+    // The world axis-aligned box around the shape, from the current transform.
+    engine::Bounds Bounds() const;
+    Vec3 ClosestPointOnBounds(const Vec3& point) const;
+    // The Rigidbody on this object or on the nearest parent that has one.
+    engine::Rigidbody* AttachedRigidbody() const;
+    ColliderPose WorldPose() const;
+
+    // The shape at a given pose. A ray that starts inside the shape does not hit it.
+    virtual engine::Bounds ShapeBounds(const ColliderPose& pose) const = 0;
+    virtual bool RaycastShape(const ColliderPose& pose, const Vec3& origin, const Vec3& direction,
+                              float maxDistance, float& distance, Vec3& normal) const = 0;
+    virtual bool OverlapsSphere(const ColliderPose& pose, const Vec3& center, float radius) const = 0;
+    // The smallest half extent at a scale: bodies that move farther in one step are swept.
+    virtual float MinHalfExtent(const Vec3& scale) const = 0;
+    virtual std::unique_ptr<btConvexShape> CreateShape(const Vec3& scale) const = 0;
+    // The designer values of the shape, watched for changes.
+    virtual std::array<float, 3> ShapeValues() const = 0;
 
     void OnEnable() override;
     void OnDisable() override;
+
+protected:
+    // Subclasses call this when a value of their shape changed.
+    void ShapeChanged();
+
+private:
+    friend class PhysicsWorld;
+    friend class ContactReporter;
+    ColliderProxy* _proxy = nullptr;  // set while the collider is in the physics world
+    Vec3 _center{0.f};
+    bool _isTrigger = false;
 };
 
-struct Collision {
-    Collider* collider = nullptr;  // the other collider
-    Rigidbody* rigidbody = nullptr;
-    Vec3 point{0.f};
-};
-
-struct RaycastHit {
-    Collider* collider = nullptr;
-    Vec3 point{0.f};
-    float distance = 0.f;
-};
+namespace shape {
+// Keeps a size usable by the physics engine: finite and not below a tenth of a millimetre.
+float SafeExtent(float value);
+}  // namespace shape
 
 }  // namespace engine

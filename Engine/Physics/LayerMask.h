@@ -1,21 +1,23 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
 
 namespace engine {
 
-// A set of object layers (0..31).
-struct LayerMask {
-    std::uint32_t Value = 0;
+// A set of layers (0..31), one bit per layer.
+using LayerMask = std::uint32_t;
 
-    static LayerMask Of(std::initializer_list<int> layers) {
-        LayerMask mask;
-        for (const int layer : layers) mask.Value |= (1u << layer);
-        return mask;
-    }
-    static LayerMask Everything() { return LayerMask{0xFFFFFFFFu}; }
-    bool Contains(int layer) const { return layer >= 0 && layer < 32 && (Value & (1u << layer)) != 0; }
-};
+inline constexpr LayerMask ALL_LAYERS = 0xFFFFFFFFu;
+inline constexpr LayerMask NO_LAYERS = 0u;
+
+constexpr LayerMask LayerBit(int layer) {
+    return (layer < 0 || layer > 31) ? 0u : (1u << layer);
+}
+constexpr bool MaskContains(LayerMask mask, int layer) {
+    return (mask & LayerBit(layer)) != 0u;
+}
+
+// Whether queries see trigger colliders.
+enum class QueryTriggers { Ignore, Collide };
 
 }  // namespace engine

@@ -2,196 +2,283 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/World.h"
-#include "Engine/Physics/Rigidbody.h"
+#include "Engine/Physics/BodyProxy.h"
+#include "Engine/Physics/BulletIncludes.h"
+#include "Engine/Physics/ColliderProxy.h"
+#include "Engine/Physics/ContactReporter.h"
+#include "Engine/Physics/ContactTracker.h"
+#include "Engine/Physics/PairFilter.h"
+#include "Engine/Physics/PhysicsQueries.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace engine {
 
 namespace {
-// Slab test of a ray against a box; the entry distance, 0 when starting inside.
-bool RayBox(const Vec3& origin, const Vec3& direction, const Bounds& box, float& distance) {
-    float tMin = 0.f;
-    float tMax = std::numeric_limits<float>::max();
-    for (int axis = 0; axis < 3; ++axis) {
-        if (std::abs(direction[axis]) < 1e-8f) {
-            if (origin[axis] < box.Min[axis] || origin[axis] > box.Max[axis]) return false;
-            continue;
-        }
-        float t1 = (box.Min[axis] - origin[axis]) / direction[axis];
-        float t2 = (box.Max[axis] - origin[axis]) / direction[axis];
-        if (t1 > t2) std::swap(t1, t2);
-        tMin = std::max(tMin, t1);
-        tMax = std::min(tMax, t2);
-        if (tMin > tMax) return false;
-    }
-    distance = tMin;
-    return true;
-}
-
-template <class T>
-void Prune(std::vector<Ref<T>>& list) {
-    std::erase_if(list, [](const Ref<T>& ref) { return !ref; });
-}
+// Contact points closer than this start a contact; a contact lasts while Bullet keeps any point of it.
+constexpr float CONTACT_ENTER_DISTANCE = 0.005f;
+// A body that moves farther than this share of its smallest half extent in one step is swept.
+constexpr float SWEEP_FRACTION = 0.5f;
 }  // namespace
 
-void PhysicsWorld::Register(Collider& collider) {
-    if (std::find(_colliders.begin(), _colliders.end(), &collider) == _colliders.end())
-        _colliders.emplace_back(&collider);
-}
-void PhysicsWorld::Unregister(Collider& collider) {
-    std::erase_if(_colliders,
-                  [&collider](const Ref<Collider>& ref) { return !ref || ref.Get() == &collider; });
-}
-void PhysicsWorld::Register(Rigidbody& body) {
-    if (std::find(_bodies.begin(), _bodies.end(), &body) == _bodies.end()) _bodies.emplace_back(&body);
-}
-void PhysicsWorld::Unregister(Rigidbody& body) {
-    std::erase_if(_bodies, [&body](const Ref<Rigidbody>& ref) { return !ref || ref.Get() == &body; });
+struct PhysicsWorld::PendingSweep {
+    ColliderProxy* mover;
+    btTransform from;
+    btTransform to;
+};
+
+PhysicsWorld::PhysicsWorld(World& world)
+    : _world(world),
+      _configuration(std::make_unique<btDefaultCollisionConfiguration>()),
+      _dispatcher(std::make_unique<btCollisionDispatcher>(_configuration.get())),
+      _broadphase(std::make_unique<btDbvtBroadphase>()),
+      _solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      _dynamics(std::make_unique<btDiscreteDynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
+                                                          _configuration.get())),
+      _filter(std::make_unique<PairFilter>(_layers)),
+      _queries(std::make_unique<PhysicsQueries>(*_dynamics, *_filter)),
+      _tracker(std::make_unique<ContactTracker>()) {
+    _broadphase->getOverlappingPairCache()->setOverlapFilterCallback(_filter.get());
+    _dynamics->setGravity(ToBullet(_gravity));
+    _dynamics->getDispatchInfo().m_useContinuous = true;
 }
 
-bool PhysicsWorld::Usable(const Collider& collider) {
-    return !collider.IsDead() && collider.IsActiveAndEnabled() && !collider.gameObject().IsDestroyRequested();
-}
-
-bool PhysicsWorld::Overlaps(const Collider& a, const Collider& b) {
-    if (a.Shape == ColliderShape::Sphere && b.Shape == ColliderShape::Sphere) {
-        const float r = a.WorldRadius() + b.WorldRadius();
-        const Vec3 d = a.WorldCenter() - b.WorldCenter();
-        return glm::dot(d, d) <= r * r;
+PhysicsWorld::~PhysicsWorld() {
+    for (auto& proxy : _colliders) {
+        RemoveFromWorld(*proxy);
+        proxy->Owner()._proxy = nullptr;
     }
-    if (a.Shape == ColliderShape::Sphere || b.Shape == ColliderShape::Sphere) {
-        const Collider& sphere = a.Shape == ColliderShape::Sphere ? a : b;
-        const Collider& box = a.Shape == ColliderShape::Sphere ? b : a;
-        const Vec3 center = sphere.WorldCenter();
-        const Vec3 d = box.GetBounds().ClosestPoint(center) - center;
-        return glm::dot(d, d) <= sphere.WorldRadius() * sphere.WorldRadius();
-    }
-    return a.GetBounds().Intersects(b.GetBounds());
+    for (auto& body : _bodies) body->Owner()._proxy = nullptr;
+    _bodies.clear();
+    _colliders.clear();
 }
 
-bool PhysicsWorld::Sweep(const Vec3& origin, const Vec3& direction, const Vec3& halfExtents, RaycastHit& hit,
-                         float maxDistance, LayerMask mask) const {
-    const float length = glm::length(direction);
-    if (length < 1e-8f) return false;
-    const Vec3 dir = direction / length;
-    bool found = false;
-    float best = maxDistance;
-    for (const Ref<Collider>& ref : _colliders) {
-        Collider* collider = ref.Get();
-        if (collider == nullptr || !Usable(*collider) || collider->IsTrigger) continue;
-        if (!mask.Contains(collider->gameObject().Layer())) continue;
-        Bounds box = collider->GetBounds();
-        box.Min -= halfExtents;
-        box.Max += halfExtents;
-        float distance = 0.f;
-        if (RayBox(origin, dir, box, distance) && distance <= best) {
-            best = distance;
-            found = true;
-            hit.collider = collider;
-            hit.distance = distance;
-            hit.point = collider->ClosestPointOnBounds(origin + dir * distance);
-        }
-    }
-    return found;
+void PhysicsWorld::SetGravity(const Vec3& gravity) {
+    _gravity = gravity;
+    _dynamics->setGravity(ToBullet(gravity));
+    for (auto& body : _bodies) body->ApplySettings();
 }
 
-bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, RaycastHit& hit, float maxDistance,
-                           LayerMask mask) const {
-    return Sweep(origin, direction, Vec3(0.f), hit, maxDistance, mask);
+void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
+    if (_layers.Collides(a, b) == collide) return;
+    _layers.Set(a, b, collide);
+    for (auto& proxy : _colliders) Refilter(*proxy);
+    for (auto& body : _bodies) body->MarkShapeDirty();  // re-added at the next step
+}
+
+bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, LayerMask mask,
+                           RaycastHit& hit, QueryTriggers triggers) {
+    SyncTransforms();
+    return _queries->Raycast(origin, direction, maxDistance, mask, triggers, hit);
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vec3& origin, const Vec3& direction, float maxDistance,
+                                                 LayerMask mask, QueryTriggers triggers) {
+    SyncTransforms();
+    return _queries->RaycastAll(origin, direction, maxDistance, mask, triggers);
 }
 
 bool PhysicsWorld::BoxCast(const Vec3& center, const Vec3& halfExtents, const Vec3& direction,
-                           RaycastHit& hit, const Quat& /*orientation*/, float maxDistance,
-                           LayerMask mask) const {
-    return Sweep(center, direction, halfExtents, hit, maxDistance, mask);
+                           const Quat& rotation, float maxDistance, LayerMask mask, RaycastHit& hit,
+                           QueryTriggers triggers) {
+    SyncTransforms();
+    return _queries->BoxCast(center, halfExtents, direction, rotation, maxDistance, mask, triggers, hit);
 }
 
-std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vec3& center, float radius, LayerMask mask) const {
-    std::vector<Collider*> out;
-    for (const Ref<Collider>& ref : _colliders) {
-        Collider* collider = ref.Get();
-        if (collider == nullptr || !Usable(*collider) || collider->IsTrigger) continue;
-        if (!mask.Contains(collider->gameObject().Layer())) continue;
-        const Vec3 d = collider->GetBounds().ClosestPoint(center) - center;
-        if (glm::dot(d, d) <= radius * radius) out.push_back(collider);
-    }
-    return out;
+std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vec3& center, float radius, LayerMask mask,
+                                                   QueryTriggers triggers) {
+    SyncTransforms();
+    return _queries->OverlapSphere(center, radius, mask, triggers);
 }
 
-void PhysicsWorld::Report(Collider& a, Collider& b, bool enter, bool trigger) {
-    Ref<Collider> refA(&a);
-    Ref<Collider> refB(&b);
-    auto send = [&](Collider& self, Collider& other) {
-        std::vector<GameObject*> receivers{&self.gameObject()};
-        if (Rigidbody* body = self.AttachedRigidbody();
-            body != nullptr && &body->gameObject() != &self.gameObject())
-            receivers.push_back(&body->gameObject());
-        for (GameObject* receiver : receivers) {
-            std::vector<Ref<Component>> components;
-            for (const auto& c : receiver->Components()) components.emplace_back(c.get());
-            for (const Ref<Component>& component : components) {
-                Component* target = component.Get();
-                if (target == nullptr || !target->IsActiveAndEnabled() || !refA || !refB) continue;
-                if (trigger) {
-                    enter ? target->OnTriggerEnter(other) : target->OnTriggerExit(other);
-                } else if (enter) {
-                    target->OnCollisionEnter(
-                        Collision{&other, other.AttachedRigidbody(), other.WorldCenter()});
-                }
-            }
-        }
-    };
-    send(a, b);
-    if (refA && refB) send(b, a);
+void PhysicsWorld::SyncTransforms() {
+    if (_world.SceneRevision() == _syncedRevision && !_collidersChanged) return;
+    SyncAll(true);
+}
+
+void PhysicsWorld::SyncAll(bool updateBounds) {
+    const bool valuesMayHaveChanged = _collidersChanged;
+    _syncedRevision = _world.SceneRevision();
+    _collidersChanged = false;
+    for (std::size_t i = 0; i < _colliders.size(); ++i)
+        SyncCollider(*_colliders[i], valuesMayHaveChanged, updateBounds);
 }
 
 void PhysicsWorld::PhysicsStep(float fixedDeltaTime) {
-    Prune(_bodies);
-    Prune(_colliders);
-    for (const Ref<Rigidbody>& ref : _bodies) {
-        Rigidbody* body = ref.Get();
-        if (body == nullptr || body->IsKinematic() || !body->IsActiveAndEnabled()) continue;
-        if (body->UseGravity) body->SetVelocity(body->Velocity() + _gravity * fixedDeltaTime);
-        body->transform().SetPosition(body->transform().Position() + body->Velocity() * fixedDeltaTime);
-    }
+    if (!(fixedDeltaTime > 0.f)) return;
+    SyncAll(false);
+    std::vector<PendingSweep> sweeps;
+    CollectKinematicSweeps(sweeps);
+    for (auto& body : _bodies) body->BeforeStep(fixedDeltaTime);
+    _dynamics->stepSimulation(fixedDeltaTime, 0, fixedDeltaTime);
+    for (auto& body : _bodies) body->AfterStep();
+    CollectBodySweeps(sweeps);
+    ObserveManifolds();
+    RunSweeps(sweeps);
+    ContactReporter::Deliver(_tracker->Collect());
+}
 
-    std::set<std::pair<const Collider*, const Collider*>> current;
-    std::vector<std::pair<Ref<Collider>, Ref<Collider>>> entered;
-    const std::vector<Ref<Collider>> colliders = _colliders;
-    for (std::size_t i = 0; i < colliders.size(); ++i) {
-        Collider* a = colliders[i].Get();
-        if (a == nullptr || !Usable(*a)) continue;
-        for (std::size_t j = i + 1; j < colliders.size(); ++j) {
-            Collider* b = colliders[j].Get();
-            if (b == nullptr || !Usable(*b)) continue;
-            if (&a->gameObject() == &b->gameObject()) continue;
-            Rigidbody* bodyA = a->AttachedRigidbody();
-            Rigidbody* bodyB = b->AttachedRigidbody();
-            if (bodyA == nullptr && bodyB == nullptr) continue;  // two static volumes never meet
-            if (bodyA != nullptr && bodyA == bodyB) continue;
-            if (!Overlaps(*a, *b)) continue;
-            const std::pair<const Collider*, const Collider*> key =
-                a < b ? std::pair<const Collider*, const Collider*>(a, b)
-                      : std::pair<const Collider*, const Collider*>(b, a);
-            current.insert(key);
-            if (_contacts.count(key) == 0) entered.emplace_back(a, b);
-        }
+void PhysicsWorld::Register(Collider& collider) {
+    if (collider._proxy != nullptr) return;
+    auto owned = std::make_unique<ColliderProxy>(collider, _nextId++);
+    ColliderProxy& proxy = *owned;
+    proxy.SetSlot(_colliders.size());
+    _colliders.push_back(std::move(owned));
+    collider._proxy = &proxy;
+    proxy.Sync();
+    AddToWorld(proxy);
+    UpdateAttachment(proxy);
+}
+
+void PhysicsWorld::Unregister(Collider& collider) {
+    ColliderProxy* proxy = collider._proxy;
+    if (proxy == nullptr) return;
+    collider._proxy = nullptr;
+    _tracker->Forget(*proxy);
+    if (proxy->Body()) proxy->Body()->Detach(*proxy);
+    RemoveFromWorld(*proxy);
+    const std::size_t slot = proxy->Slot();
+    std::swap(_colliders[slot], _colliders.back());
+    _colliders[slot]->SetSlot(slot);
+    _colliders.pop_back();
+}
+
+void PhysicsWorld::Register(Rigidbody& body) {
+    if (body._proxy != nullptr) return;
+    _bodies.push_back(std::make_unique<BodyProxy>(body, *_dynamics));
+    body._proxy = _bodies.back().get();
+    body._proxy->SetSimulated(!body._isKinematic);
+    UpdateAttachments(body.gameObject());
+}
+
+void PhysicsWorld::Unregister(Rigidbody& body) {
+    BodyProxy* proxy = body._proxy;
+    if (proxy == nullptr) return;
+    body._proxy = nullptr;
+    const auto attached = proxy->Colliders();  // their nearest body is gone: attach them anew
+    for (ColliderProxy* collider : attached) UpdateAttachment(*collider);
+    std::erase_if(_bodies, [&](const auto& owned) { return owned.get() == proxy; });
+}
+
+void PhysicsWorld::BodySettingsChanged(Rigidbody& body) {
+    BodyProxy* proxy = body._proxy;
+    if (proxy == nullptr) return;
+    if (proxy->IsSimulated() == body._isKinematic) {
+        proxy->SetSimulated(!body._isKinematic);
+        const auto attached = proxy->Colliders();
+        for (ColliderProxy* collider : attached) UpdateAttachment(*collider);
+        proxy->MarkShapeDirty();
     }
-    // Only colliders still registered are told of an exit; the others are gone.
-    std::set<const Collider*> live;
-    for (const Ref<Collider>& ref : colliders)
-        if (Collider* collider = ref.Get()) live.insert(collider);
-    std::vector<std::pair<Ref<Collider>, Ref<Collider>>> exited;
-    for (const auto& key : _contacts)
-        if (current.count(key) == 0 && live.count(key.first) != 0 && live.count(key.second) != 0)
-            exited.emplace_back(const_cast<Collider*>(key.first), const_cast<Collider*>(key.second));
-    _contacts = std::move(current);
-    for (auto& [a, b] : entered)
-        if (a && b) Report(*a, *b, true, a->IsTrigger || b->IsTrigger);
-    for (auto& [a, b] : exited)
-        if (a && b && (a->IsTrigger || b->IsTrigger)) Report(*a, *b, false, true);
+    proxy->ApplySettings();
+}
+
+void PhysicsWorld::SyncCollider(ColliderProxy& proxy, bool valuesMayHaveChanged, bool updateBounds) {
+    const ColliderProxy::SyncResult result = proxy.Sync(valuesMayHaveChanged);
+    if (result.parentsChanged) UpdateAttachment(proxy);
+    if (result.filterChanged) {
+        Refilter(proxy);
+    } else if (result.shapeChanged && proxy.InWorld()) {
+        _broadphase->getOverlappingPairCache()->cleanProxyFromPairs(proxy.Object().getBroadphaseHandle(),
+                                                                    _dispatcher.get());
+    }
+    if (updateBounds && (result.moved || result.shapeChanged) && proxy.InWorld())
+        _dynamics->updateSingleAabb(&proxy.Object());
+    if ((result.shapeChanged || result.filterChanged) && proxy.Body()) proxy.Body()->MarkShapeDirty();
+}
+
+void PhysicsWorld::UpdateAttachment(ColliderProxy& proxy) {
+    const Rigidbody* rigidbody = proxy.Owner().AttachedRigidbody();
+    BodyProxy* body = rigidbody ? rigidbody->_proxy : nullptr;
+    const bool simulated = body != nullptr && body->IsSimulated();
+    if (body == proxy.Body() && simulated == proxy.Info().Simulated) return;
+    if (proxy.Body() != nullptr && proxy.Body() != body) proxy.Body()->Detach(proxy);
+    if (body != nullptr) body->Attach(proxy);
+    proxy.SetBody(body, simulated);
+    Refilter(proxy);
+}
+
+void PhysicsWorld::UpdateAttachments(GameObject& root) {
+    for (Collider* collider : root.GetComponentsInChildren<Collider>(true))
+        if (collider->_proxy != nullptr) UpdateAttachment(*collider->_proxy);
+}
+
+void PhysicsWorld::AddToWorld(ColliderProxy& proxy) {
+    if (proxy.InWorld()) return;
+    _dynamics->addCollisionObject(&proxy.Object(), btBroadphaseProxy::DefaultFilter,
+                                  btBroadphaseProxy::AllFilter);
+    proxy.SetInWorld(true);
+}
+
+void PhysicsWorld::RemoveFromWorld(ColliderProxy& proxy) {
+    if (!proxy.InWorld()) return;
+    _dynamics->removeCollisionObject(&proxy.Object());
+    proxy.SetInWorld(false);
+}
+
+void PhysicsWorld::Refilter(ColliderProxy& proxy) {
+    // Bullet asks the pair filter only when a pair is formed: join the world anew.
+    if (!proxy.InWorld()) return;
+    RemoveFromWorld(proxy);
+    AddToWorld(proxy);
+}
+
+void PhysicsWorld::CollectKinematicSweeps(std::vector<PendingSweep>& sweeps) {
+    for (auto& owned : _colliders) {
+        ColliderProxy& proxy = *owned;
+        const btTransform& now = proxy.WorldTransform();
+        const BodyProxy* body = proxy.Body();
+        if (body != nullptr && !body->IsSimulated() && body->Owner().ContinuousCollision() &&
+            proxy.HasStepTransform()) {
+            const float moved =
+                static_cast<float>((now.getOrigin() - proxy.StepTransform().getOrigin()).length());
+            if (moved > proxy.MinHalfExtent() * SWEEP_FRACTION)
+                sweeps.push_back({&proxy, proxy.StepTransform(), now});
+        }
+        proxy.SetStepTransform(now);
+    }
+}
+
+void PhysicsWorld::CollectBodySweeps(std::vector<PendingSweep>& sweeps) {
+    for (auto& body : _bodies) {
+        if (!body->IsSimulated() || !body->Owner().ContinuousCollision()) continue;
+        const btTransform& before = body->PreStepTransform();
+        const btTransform after = body->WorldTransform();
+        const float moved = static_cast<float>((after.getOrigin() - before.getOrigin()).length());
+        if (!(moved > body->MinHalfExtent() * SWEEP_FRACTION)) continue;
+        const btTransform motion = after * before.inverse();
+        for (ColliderProxy* collider : body->Colliders())
+            sweeps.push_back({collider, collider->StepTransform(), motion * collider->StepTransform()});
+    }
+}
+
+void PhysicsWorld::ObserveManifolds() {
+    const int count = _dispatcher->getNumManifolds();
+    for (int i = 0; i < count; ++i) {
+        const btPersistentManifold* manifold = _dispatcher->getManifoldByIndexInternal(i);
+        const int points = manifold->getNumContacts();
+        if (points == 0) continue;
+        const ProxyInfo* a = InfoOf(manifold->getBody0());
+        const ProxyInfo* b = InfoOf(manifold->getBody1());
+        if (a == nullptr || b == nullptr || a->Collider == nullptr || b->Collider == nullptr) continue;
+        int deepest = 0;
+        for (int p = 1; p < points; ++p)
+            if (manifold->getContactPoint(p).getDistance() < manifold->getContactPoint(deepest).getDistance())
+                deepest = p;
+        const btManifoldPoint& point = manifold->getContactPoint(deepest);
+        if (point.getDistance() > CONTACT_ENTER_DISTANCE && !_tracker->IsTouching(*a->Collider, *b->Collider))
+            continue;
+        const btVector3 middle = (point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f;
+        _tracker->Observe(*a->Collider, *b->Collider, ToVec3(middle), ToVec3(point.m_normalWorldOnB));
+    }
+}
+
+void PhysicsWorld::RunSweeps(const std::vector<PendingSweep>& sweeps) {
+    std::vector<SweepHit> hits;
+    for (const PendingSweep& sweep : sweeps) {
+        hits.clear();
+        _queries->SweepMover(*sweep.mover, sweep.from, sweep.to, hits);
+        for (const SweepHit& hit : hits) _tracker->Observe(*sweep.mover, *hit.Other, hit.Point, hit.Normal);
+    }
 }
 
 }  // namespace engine

@@ -27,9 +27,9 @@ void VisitInDrawOrder(const Canvas& canvas, Visitor&& visit) {
                         rect,
                         {rect.X * scale, rect.Y * scale, rect.Width * scale, rect.Height * scale},
                         scale});
-        // Copied: a visitor may add children.
-        const std::vector<GameObject*> children = object.Children();
-        for (GameObject* child : children) {
+        // By index: a visitor may add children.
+        for (std::size_t i = 0; i < object.Children().size(); ++i) {
+            GameObject* child = object.Children()[i];
             if (child->IsDead() || !child->ActiveSelf()) continue;
             const RectTransform* placement = child->GetComponent<RectTransform>();
             self(self, *child, placement ? placement->RectIn(rect) : rect);

@@ -16,7 +16,12 @@ namespace {
 constexpr int OUTPUT_CHANNELS = 2;
 constexpr int CHUNK_SAMPLES = 1024;
 
-int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)); }
+// Effects are normalised near full scale; this leaves room for a few to overlap before the mixer clips.
+constexpr float VOICE_HEADROOM = 0.6f;
+
+int MixerVolume(float volume) {
+    return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * VOICE_HEADROOM * MIX_MAX_VOLUME));
+}
 
 // Mono float at the clip's rate to interleaved stereo 16-bit at the device rate, by linear interpolation.
 std::vector<std::int16_t> ToDeviceFormat(const AudioClip& clip) {
@@ -108,7 +113,8 @@ int SdlAudioOutput::ChannelOf(VoiceId voice) const {
     return it == _channelVoices.end() ? -1 : static_cast<int>(it - _channelVoices.begin());
 }
 
-void SdlAudioOutput::Play(VoiceId voice, const std::shared_ptr<const AudioClip>& clip, float volume, bool loop) {
+void SdlAudioOutput::Play(VoiceId voice, const std::shared_ptr<const AudioClip>& clip, float volume,
+                          bool loop) {
     if (!clip) return;
     Mix_Chunk* chunk = ChunkFor(clip);
     const int channel = chunk != nullptr ? FreeChannel() : -1;

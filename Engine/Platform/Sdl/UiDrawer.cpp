@@ -49,8 +49,8 @@ public:
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, sprite->Width(), sprite->Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     sprite->Pixels().data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, sprite->Width(), sprite->Height(), 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, sprite->Pixels().data());
         _textures.emplace(sprite.get(), Entry{sprite, texture});
         return Id(texture);
     }
@@ -80,7 +80,8 @@ private:
 
 ImU32 ToColor(Vec4 color) {
     return ImGui::ColorConvertFloat4ToU32(ImVec4(std::clamp(color.r, 0.f, 1.f), std::clamp(color.g, 0.f, 1.f),
-                                                 std::clamp(color.b, 0.f, 1.f), std::clamp(color.a, 0.f, 1.f)));
+                                                 std::clamp(color.b, 0.f, 1.f),
+                                                 std::clamp(color.a, 0.f, 1.f)));
 }
 
 // Maps the world's screen pixels (y upward) to ImGui's display coordinates (y downward).
@@ -160,20 +161,21 @@ void DrawTextBlock(ImDrawList& list, ImVec2 min, ImVec2 max, const TextBlock& bl
         const ImVec2 at(min.x + (width - line.Width) * alignment.x, y);
         if (block.Outline)
             for (const ImVec2 offset : {ImVec2(-1, 0), ImVec2(1, 0), ImVec2(0, -1), ImVec2(0, 1)})
-                list.AddText(font, block.PixelSize, ImVec2(at.x + offset.x, at.y + offset.y), block.OutlineColor,
-                             line.Begin, line.End);
+                list.AddText(font, block.PixelSize, ImVec2(at.x + offset.x, at.y + offset.y),
+                             block.OutlineColor, line.Begin, line.End);
         list.AddText(font, block.PixelSize, at, block.Color, line.Begin, line.End);
         y += block.PixelSize;
     }
 }
 
 // Nine pieces: the corners keep the sprite's border size (shrunk when the rectangle is smaller).
-void DrawSliced(ImDrawList& list, ImTextureID texture, const Sprite& sprite, ImVec2 min, ImVec2 max, float scale,
-                ImU32 color) {
+void DrawSliced(ImDrawList& list, ImTextureID texture, const Sprite& sprite, ImVec2 min, ImVec2 max,
+                float scale, ImU32 color) {
     const Vec4 border = sprite.Border();  // left, bottom, right, top
     const float width = max.x - min.x;
     const float height = max.y - min.y;
-    float left = border.x * scale, right = border.z * scale, top = border.w * scale, bottom = border.y * scale;
+    float left = border.x * scale, right = border.z * scale, top = border.w * scale,
+          bottom = border.y * scale;
     if (left + right > width && left + right > 0.f) {
         const float shrink = width / (left + right);
         left *= shrink;
@@ -265,9 +267,10 @@ void DrawCanvases(World& world, ImDrawList& list, const ScreenMapping& mapping, 
                 if (const auto* image = dynamic_cast<const Image*>(component.get())) {
                     DrawImage(list, textures, *image, min, max, scale);
                 } else if (const auto* text = dynamic_cast<const Text*>(component.get())) {
-                    DrawTextBlock(list, min, max,
-                                  {text->GetText(), text->FontSize * scale, text->Bold, text->Wrap, text->Alignment,
-                                   ToColor(text->DrawColor()), text->Outline, ToColor(text->OutlineColor)});
+                    DrawTextBlock(
+                        list, min, max,
+                        {text->GetText(), text->FontSize * scale, text->Bold, text->Wrap, text->Alignment,
+                         ToColor(text->DrawColor()), text->Outline, ToColor(text->OutlineColor)});
                 }
             }
         });
@@ -281,7 +284,8 @@ void DrawDebugGui(const DebugGui& gui, ImDrawList& list, const ScreenMapping& ma
         const auto [min, max] = mapping.FromGui(command.Area);
         const float rounding = 4.f * mapping.PixelScale();
         if (command.Kind != GuiCommandKind::Label) {
-            list.AddRectFilled(min, max, ToColor((command.Held ? held : background) * command.Color), rounding);
+            list.AddRectFilled(min, max, ToColor((command.Held ? held : background) * command.Color),
+                               rounding);
             list.AddRect(min, max, ToColor(edge * command.Color), rounding);
         }
         const float pad = 4.f * mapping.PixelScale();
@@ -302,7 +306,8 @@ void DrawUi(World& world) {
     UiSystem& ui = world.Service<UiSystem>();
     ui.UpdateLayout();
     DrawCanvases(world, *ImGui::GetBackgroundDrawList(), mapping, textures);
-    if (const DebugGui* gui = world.FindService<DebugGui>()) DrawDebugGui(*gui, *ImGui::GetForegroundDrawList(), mapping);
+    if (const DebugGui* gui = world.FindService<DebugGui>())
+        DrawDebugGui(*gui, *ImGui::GetForegroundDrawList(), mapping);
 }
 
 }  // namespace engine::sdl

@@ -18,7 +18,9 @@ constexpr const char* BOLD_FILE = "DejaVuSans-Bold.ttf";
 constexpr const char* REGULAR_NAME = "DejaVuSans ";
 constexpr const char* BOLD_NAME = "DejaVuSans-Bold ";
 
-bool HasPrefix(const char* text, const char* prefix) { return std::strncmp(text, prefix, std::strlen(prefix)) == 0; }
+bool HasPrefix(const char* text, const char* prefix) {
+    return std::strncmp(text, prefix, std::strlen(prefix)) == 0;
+}
 
 bool AlreadyLoaded(const ImFontAtlas& atlas) {
     for (const ImFont* font : atlas.Fonts)

@@ -121,6 +121,20 @@ TEST_F(PointerRouting, ClickNeedsDownAndUpOnTheSameElement) {
     EXPECT_EQ(clicks, (std::vector<std::string>{"a"}));
 }
 
+TEST_F(PointerRouting, AnElementHiddenDuringThePressGetsNoUpOrClick) {
+    GameObject& canvas = MakeCanvas();
+    GameObject& card = MakeElement(canvas, "card", {0, 0, 100, 100});
+    card.AddComponent<PointerProbe>(log);
+    backend.PointerDown({50, 50});
+    backend.StepFrame();
+    card.SetActive(false);
+    backend.PointerUp({50, 50});
+    backend.StepFrame();
+    card.SetActive(true);
+    backend.StepFrame();
+    EXPECT_EQ(log, (std::vector<std::string>{"down card"}));
+}
+
 TEST_F(PointerRouting, UpGoesToTheElementThatTookTheDown) {
     GameObject& canvas = MakeCanvas();
     GameObject& area = world.CreateObject("swipe_area", &canvas);

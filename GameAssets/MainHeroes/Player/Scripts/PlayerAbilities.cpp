@@ -10,7 +10,7 @@
 #include "GameAssets/MainHeroes/Player/Scripts/SkinsController/SkinController.h"
 #include "GameAssets/Scripts/ActiveEffects/HeroEffectProcessor.h"
 #include "GameAssets/Scripts/Dto/GameInfo.h"
-#include "GameAssets/Scripts/Management/GameSFXManager.h"
+#include "GameAssets/Common/Scripts/SoundTools.h"
 #include "GameAssets/Scripts/Management/Spawner/ZombieSpawner.h"
 #include "GameAssets/Weapons/Grenade/Scripts/Grenade.h"
 
@@ -96,8 +96,7 @@ void PlayerController::OnGrenadeThrowCompleted() {
 }
 
 void PlayerController::RewardFlourish() {
-    if (_healed)
-        if (GameSFXManager* sounds = GameSFXManager::Instance()) sounds->Play2DSound(_healed);
+    PlaySound2D(GetWorld(), _healed);
     if (engine::ParticleSystem* effect = _rewardEffect.Get()) {
         effect->Stop();
         effect->Play();

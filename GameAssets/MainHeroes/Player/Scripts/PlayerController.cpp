@@ -7,6 +7,7 @@
 #include "Engine/Render/ParticleSystem.h"
 #include "GameAssets/Common/Scripts/HitFx.h"
 #include "GameAssets/Common/Scripts/PhysicsTools.h"
+#include "GameAssets/Common/Scripts/SoundTools.h"
 #include "GameAssets/MainHeroes/Player/Scripts/PlayerCamera/CameraController.h"
 #include "GameAssets/MainHeroes/Player/Scripts/PlayerHealthBar.h"
 #include "GameAssets/MainHeroes/Player/Scripts/PlayerShieldController.h"
@@ -15,7 +16,6 @@
 #include "GameAssets/MainHeroes/Player/Scripts/SkinsController/SkinController.h"
 #include "GameAssets/Scripts/ActiveEffects/HeroEffectProcessor.h"
 #include "GameAssets/Scripts/Dto/GameInfo.h"
-#include "GameAssets/Scripts/Management/GameSFXManager.h"
 #include "GameAssets/Scripts/Management/LineController.h"
 #include "GameAssets/UI/ControlButtonUI/Scripts/SwipeType.h"
 #include "GameAssets/Weapons/Common/Scripts/Weapon.h"
@@ -37,10 +37,7 @@ void PlaySkin(const engine::Ref<SkinController>& skin, SkinAnimationType type, s
 void PlayEffect(const engine::Ref<engine::ParticleSystem>& effect) {
     if (engine::ParticleSystem* particles = effect.Get()) particles->Play();
 }
-void PlaySound(const std::shared_ptr<engine::AudioClip>& clip) {
-    if (!clip) return;
-    if (GameSFXManager* sounds = GameSFXManager::Instance()) sounds->Play2DSound(clip);
-}
+
 }  // namespace
 
 void PlayerController::Setup(std::shared_ptr<GameInfo> gameInfo, LineController* lines,
@@ -93,11 +90,11 @@ void PlayerController::Update() {
     if (_inRage || _shooting) return;
     engine::RaycastHit hit;
     if (!GetWorld().Service<engine::PhysicsWorld>().Raycast(transform().Position(), transform().Forward(),
-                                                            hit, AIM_DISTANCE, _enemyLayer))
+                                                            AIM_DISTANCE, _enemyLayer, hit))
         return;
     engine::GameObject* object = HitObject(hit);
     if (object == nullptr || object->GetComponent<Zombie>() == nullptr) return;
-    _currentAim = hit.point;
+    _currentAim = hit.Point;
     Shot();
 }
 
@@ -181,9 +178,9 @@ void PlayerController::RecieveDamage(float value) {
     if (PlayerHealthBar* bar = _healthBar.Get()) bar->IncreaseHp(-value);
     if (value < 0.f) {
         PlayEffect(_healEffect);
-        PlaySound(_healed);
+        PlaySound2D(GetWorld(), _healed);
     } else {
-        PlaySound(_wounded);
+        PlaySound2D(GetWorld(), _wounded);
     }
     if (IsDead()) Death();
 }

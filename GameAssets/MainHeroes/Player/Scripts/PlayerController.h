@@ -40,9 +40,9 @@ public:
     engine::Template _grenade;
     engine::Ref<engine::ParticleSystem> _healEffect;
     engine::Ref<engine::ParticleSystem> _rewardEffect;
-    std::shared_ptr<engine::AudioClip> _wounded;
-    std::shared_ptr<engine::AudioClip> _healed;
-    engine::LayerMask _enemyLayer;
+    std::shared_ptr<const engine::AudioClip> _wounded;
+    std::shared_ptr<const engine::AudioClip> _healed;
+    engine::LayerMask _enemyLayer = engine::NO_LAYERS;
     float _runSpeed = 1.f;
     engine::Ref<CameraController> _cameraController;
     engine::Ref<PlayerShieldController> _shieldController;

@@ -3,5 +3,5 @@
 #include "GameAssets/Scripts/Management/GameSFXManager.h"
 
 void ButtonSound::PlaySound() {
-    if (GameSFXManager* manager = GameSFXManager::Instance()) manager->Play2DSound(_clip);
+    GameSFXManager::Instance(GetWorld()).Play2DSound(_clip);
 }

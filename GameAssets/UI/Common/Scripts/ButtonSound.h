@@ -12,12 +12,12 @@ class AudioClip;
 class ButtonSound : public engine::Component {
 public:
     struct SceneRefs {
-        std::shared_ptr<engine::AudioClip> Clip;
+        std::shared_ptr<const engine::AudioClip> Clip;
     };
     void SetSceneRefs(const SceneRefs& refs) { _clip = refs.Clip; }
 
     void PlaySound();
 
 private:
-    std::shared_ptr<engine::AudioClip> _clip;
+    std::shared_ptr<const engine::AudioClip> _clip;
 };

@@ -6,7 +6,7 @@
 
 void Rocket::OnContact(engine::Collider& other) {
     if (_destroyed) return;
-    if (_ignoreLayerMask.Contains(other.gameObject().Layer())) return;
+    if (engine::MaskContains(_ignoreLayerMask, other.gameObject().Layer())) return;
     _destroyed = true;
     if (Explosion* explosion = _explosion.Get()) explosion->Explode(_damage, _explosionLayerMask);
     Finish();

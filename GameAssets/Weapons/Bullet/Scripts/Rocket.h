@@ -9,8 +9,8 @@ class Explosion;
 class Rocket : public Bullet {
 public:
     engine::Ref<Explosion> _explosion;
-    engine::LayerMask _explosionLayerMask;
-    engine::LayerMask _ignoreLayerMask;
+    engine::LayerMask _explosionLayerMask = engine::NO_LAYERS;
+    engine::LayerMask _ignoreLayerMask = engine::NO_LAYERS;
 
 protected:
     void OnContact(engine::Collider& other) override;

@@ -3,7 +3,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/World.h"
 #include "Engine/Render/ParticleSystem.h"
-#include "GameAssets/Scripts/Management/GameSFXManager.h"
+#include "GameAssets/Common/Scripts/SoundTools.h"
 #include "GameAssets/Weapons/Bullet/Scripts/Bullet.h"
 
 int RollDamage(engine::Random& random, float minDamage, float maxDamage) {
@@ -23,6 +23,5 @@ void Weapon::Shot(engine::GameObject* owner, std::optional<engine::Vec3> aim, bo
                 bullet->Activate(owner, _bulletSpeed, damage, aim, 2.f, enemyWeapon, damage == _maxDamage);
     }
     if (engine::ParticleSystem* effect = _shotEffect.Get()) effect->Play();
-    if (_clip)
-        if (GameSFXManager* sounds = GameSFXManager::Instance()) sounds->Play2DSound(_clip);
+    PlaySound2D(GetWorld(), _clip);
 }

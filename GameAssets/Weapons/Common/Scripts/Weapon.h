@@ -32,7 +32,7 @@ public:
     engine::Ref<engine::ParticleSystem> _shotEffect;
     float _bulletSpeed = 10.f;
     WeaponType _weaponType = WeaponType::None;
-    std::shared_ptr<engine::AudioClip> _clip;
+    std::shared_ptr<const engine::AudioClip> _clip;
 
     const std::string& Id() const { return _id; }
     WeaponType GetWeaponType() const { return _weaponType; }

@@ -11,7 +11,7 @@ public:
     static constexpr float FLIGHT_TIME = 1.5f;
 
     float _greandeTimeOut = 0.f;
-    engine::LayerMask _enemyLayer;
+    engine::LayerMask _enemyLayer = engine::NO_LAYERS;
     int _damage = 0;
 
     void Activate(std::optional<engine::Vec3> aim);

@@ -156,6 +156,8 @@ void Zombie::ApplyDamagedState(float /*damage*/) {
 void Zombie::ProcessDeath() {
     SetColliderEnabled(false);
     RaiseOnDeath();
+    // Released (or destroyed) by the death handling: no longer the zombie's to keep.
+    _reward.Reset();
     if (engine::Animator* animator = _animator.Get()) {
         animator->ResetTrigger("Wounded");
         animator->SetTrigger("dead");
@@ -163,6 +165,11 @@ void Zombie::ProcessDeath() {
     SetVisible(_moneyRewardSign, false);
     SetVisible(_healthRewardSign, false);
     SetVisible(_hammerRewardSign, false);
+}
+
+void Zombie::OnDestroy() {
+    // A zombie removed without dying takes the pick-up it carries with it.
+    if (MovableReward* reward = _reward.Get()) reward->gameObject().Destroy();
 }
 
 int Zombie::AddOnDeath(DeathHandler handler) {
@@ -206,8 +213,8 @@ PlayerBot* Zombie::FindEnemy() const {
     const engine::GameObject& origin = RayOrigin();
     engine::RaycastHit hit;
     if (!GetWorld().Service<engine::PhysicsWorld>().BoxCast(origin.transform().Position(), engine::Vec3(1.f),
-                                                            origin.transform().Forward(), hit,
-                                                            engine::math::Identity(), 1.5f, _enemyMask))
+                                                            origin.transform().Forward(),
+                                                            engine::math::Identity(), 1.5f, _enemyMask, hit))
         return nullptr;
     engine::GameObject* object = HitObject(hit);
     return object != nullptr ? object->GetComponent<PlayerBot>() : nullptr;
@@ -225,7 +232,7 @@ void Zombie::SetColliderEnabled(bool enabled) {
 void Zombie::Growl() {
     engine::AudioSource* source = _source.Get();
     if (source == nullptr || _clips.empty()) return;
-    source->SetClip(
-        _clips[static_cast<std::size_t>(GetWorld().Random().Range(0, static_cast<int>(_clips.size())))]);
+    source->Clip =
+        _clips[static_cast<std::size_t>(GetWorld().Random().Range(0, static_cast<int>(_clips.size())))];
     source->Play();
 }

@@ -34,10 +34,10 @@ public:
     using DeathHandler = std::function<void(Zombie&)>;
 
     float _speed = 1.f;
-    engine::LayerMask _enemyMask;
+    engine::LayerMask _enemyMask = engine::NO_LAYERS;
     float _zombieHealthMAX = 10.f;
     float _zombieHealthMIN = 10.f;
-    std::vector<std::shared_ptr<engine::AudioClip>> _clips;
+    std::vector<std::shared_ptr<const engine::AudioClip>> _clips;
     engine::AnimationCurve _moveBackwardCurve;
     float _moveBackwardTime = 0.f;
     float _moveBackwardScale = 0.f;
@@ -57,6 +57,7 @@ public:
     void Setup(PlayerController* player, ZombieSpawner* spawner, float speedKoeff, LineController* lines,
                int lineIndex, MovableReward* reward);
 
+    void OnDestroy() override;
     virtual void ProcessState(ZombieState state);
     void RecieveDamage(float value, bool isCritical);
     void ChangeSpeed(float valuePercent);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "GameAssets/CombatScene.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace combattest {
+
+// The world of one test, in a fresh data folder of its own.
+struct TestWorldHolder {
+    TestWorldHolder()
+        : dataDir(std::filesystem::path(::testing::TempDir()) /
+                  ("combat-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))),
+          ownedWorld((std::filesystem::remove_all(dataDir), engine::WorldConfig{.dataDirectory = dataDir})),
+          backend(ownedWorld) {}
+
+    std::filesystem::path dataDir;
+    engine::World ownedWorld;
+    engine::HeadlessBackend backend;
+};
+
+class CombatTest : public ::testing::Test, protected TestWorldHolder, protected CombatScene {
+protected:
+    CombatTest() : CombatScene(ownedWorld) {}
+
+    void Frames(int n) { backend.StepFrames(n); }
+    void Seconds(float s) { backend.StepSeconds(s); }
+};
+
+}  // namespace combattest
