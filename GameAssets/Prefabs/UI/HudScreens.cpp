@@ -180,7 +180,7 @@ HudParts BuildHud(const UiFactory& ui, GameObject& root) {
     return {hud, swipe, grenades, rageBar, *rageFill};
 }
 
-PrepareForWaveUI& BuildWaveBreak(const UiFactory& ui, GameObject& root) {
+PrepareForWaveUI& BuildWaveBreak(const UiFactory& ui, GameObject& root, BarricadeManager* barricades) {
     const UiTheme& theme = ui.Theme();
     auto [screen, window] = MakeWidget<PrepareForWaveUI>(ui, root, "PrepareForWaveUI");
 
@@ -227,7 +227,7 @@ PrepareForWaveUI& BuildWaveBreak(const UiFactory& ui, GameObject& root) {
         ui.Label(leftObject, "Repairs left 3", theme.Fonts.Small, theme.Colors.TextDim);
     offer.SetActive(false);
 
-    screen.SetSceneRefs({&offer, &timer, costs[0], costs[1], &repairsLeft, &enabled, &disabled});
+    screen.SetSceneRefs({barricades, &offer, &timer, costs[0], costs[1], &repairsLeft, &enabled, &disabled});
     return screen;
 }
 
