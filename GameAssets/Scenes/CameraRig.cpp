@@ -19,11 +19,12 @@ engine::GameObject& PoseMarker(engine::World& world, engine::GameObject& parent,
 
 }  // namespace
 
-CameraController& CameraRig::Build(engine::World& world, const DesignData& data, engine::GameObject& views3d) {
+CameraController& CameraRig::Build(engine::World& world, const DesignData& data,
+                                   engine::GameObject& views3d) {
     const engine::Json& values = data.File("camera");
     engine::GameObject& markers = world.CreateObject("camera_poses");
-    engine::GameObject& menu =
-        PoseMarker(world, markers, "menu_pose", design::Child(values, "menu"), {5.5f, 2.6f, -5.5f}, {8, -32, 0});
+    engine::GameObject& menu = PoseMarker(world, markers, "menu_pose", design::Child(values, "menu"),
+                                          {5.5f, 2.6f, -5.5f}, {8, -32, 0});
     engine::GameObject& game =
         PoseMarker(world, markers, "game_pose", design::Child(values, "game"), {0, 6.2f, -7.4f}, {24, 0, 0});
     engine::GameObject& rage =

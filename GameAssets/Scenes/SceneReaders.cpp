@@ -4,7 +4,8 @@
 
 namespace design {
 
-engine::AnimationCurve Curve(const engine::Json& node, const char* key, const engine::AnimationCurve& fallback) {
+engine::AnimationCurve Curve(const engine::Json& node, const char* key,
+                             const engine::AnimationCurve& fallback) {
     const engine::Json& keys = Child(node, key);
     if (!keys.is_array() || keys.empty()) return fallback;
     engine::AnimationCurve curve;

@@ -227,7 +227,7 @@ PrepareForWaveUI& BuildWaveBreak(const UiFactory& ui, GameObject& root) {
         ui.Label(leftObject, "Repairs left 3", theme.Fonts.Small, theme.Colors.TextDim);
     offer.SetActive(false);
 
-    screen.SetSceneRefs({&offer, &timer, costs[0], costs[1], &repairsLeft, &enabled, &disabled});
+    screen.SetSceneRefs({nullptr, &offer, &timer, costs[0], costs[1], &repairsLeft, &enabled, &disabled});
     return screen;
 }
 
