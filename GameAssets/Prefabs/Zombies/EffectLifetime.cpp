@@ -2,7 +2,9 @@
 
 #include "Engine/Core/GameObject.h"
 
-void EffectLifetime::Start() { StartCoroutine(RemoveLater()); }
+void EffectLifetime::Start() {
+    StartCoroutine(RemoveLater());
+}
 
 engine::Routine EffectLifetime::RemoveLater() {
     co_await engine::WaitForSeconds{Seconds};

@@ -4,5 +4,6 @@
 #include "Engine/Core/TimeState.h"
 
 void FloatingRise::Update() {
-    transform().SetPosition(transform().Position() + engine::Vec3(0.f, UnitsPerSecond * Time().DeltaTime(), 0.f));
+    transform().SetPosition(transform().Position() +
+                            engine::Vec3(0.f, UnitsPerSecond * Time().DeltaTime(), 0.f));
 }

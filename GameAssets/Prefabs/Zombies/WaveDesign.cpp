@@ -16,7 +16,7 @@ std::vector<ZombieTypeParams> WaveDesign::ReadEntries(const engine::Json& waves)
         ZombieTypeParams params;
         params.ZombieType = *kind;
         params.CountValueType = design::Bool(node, "random", false) ? CountValueType::RandomBetweenMinMaxValue
-                                                                     : CountValueType::OnlyMinValue;
+                                                                    : CountValueType::OnlyMinValue;
         params.MinCount = std::max(0, design::Int(node, "minCount", 1));
         params.MaxCount = std::max(params.MinCount, design::Int(node, "maxCount", params.MinCount));
         params.CountIsPercent = design::Bool(node, "percent", false);
@@ -32,8 +32,10 @@ void WaveDesign::Apply(const DesignData& data, ZombieMath& math, ZombieSpawner& 
     const engine::Json& waves = data.File("waves");
     math.SetMathParams(ReadEntries(waves));
     math.SetZombieCountIncrease(std::max(1, design::Int(waves, "zombiesPerWave", 5)));
-    math.SetSpawnOnly(zombiekind::FromName(design::Text(waves, "spawnOnly", "None")).value_or(ZombieType::None));
+    math.SetSpawnOnly(
+        zombiekind::FromName(design::Text(waves, "spawnOnly", "None")).value_or(ZombieType::None));
     const engine::Json& pause = design::Child(waves, "firstWavePause");
     spawner._timeOutMinStart = std::max(0.1f, design::Float(pause, "min", spawner._timeOutMinStart));
-    spawner._timeOutMaxStart = std::max(spawner._timeOutMinStart, design::Float(pause, "max", spawner._timeOutMaxStart));
+    spawner._timeOutMaxStart =
+        std::max(spawner._timeOutMinStart, design::Float(pause, "max", spawner._timeOutMaxStart));
 }

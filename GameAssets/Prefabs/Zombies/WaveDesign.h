@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Engine/Core/Json.h"
-#include "GameAssets/Scripts/Management/ZombieTypeParams.h"
 #include "GameAssets/Scenes/DesignData.h"
+#include "GameAssets/Scripts/Management/ZombieTypeParams.h"
 
 #include <vector>
 

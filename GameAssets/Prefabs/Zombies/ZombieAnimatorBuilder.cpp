@@ -33,10 +33,10 @@ std::shared_ptr<const engine::AnimatorController> ZombieAnimatorBuilder::Build(c
     const int base = c->AddLayer("Base");
     const int carry = c->AddLayer("Barrel", carryWeight);
     const std::pair<const char*, const char*> states[] = {
-        {"Walk", "walk"},      {"Strafe", "strafe"},   {"Attack", "attack"}, {"Wounded", "wounded"},
-        {"KnockDown", "fallen"}, {"GetUp", "getup"},   {"Dead", "dead"},     {"Bite", "bite"},
-        {"Eating", "eat"},     {"Idle", "idle"},       {"Puke", "puke"},     {"Throw", "throw"},
-        {"Shoot", "shoot"},    {"Ritual", "ritual"},   {"Summoning", "summoning"}};
+        {"Walk", "walk"},        {"Strafe", "strafe"}, {"Attack", "attack"},      {"Wounded", "wounded"},
+        {"KnockDown", "fallen"}, {"GetUp", "getup"},   {"Dead", "dead"},          {"Bite", "bite"},
+        {"Eating", "eat"},       {"Idle", "idle"},     {"Puke", "puke"},          {"Throw", "throw"},
+        {"Shoot", "shoot"},      {"Ritual", "ritual"}, {"Summoning", "summoning"}};
     for (const auto& [state, clip] : states) c->AddState(base, state, Clip(clips, clip));
     c->SetDefaultState(base, "Walk");
     c->AddState(carry, "Carry", Clip(clips, "carry"));

@@ -17,7 +17,9 @@ class ZombieAnimatorBuilder {
 public:
     // `clips`: {"walk": {"length", "loop", "events": [["EventName", seconds], ...]}, ...}; a missing clip
     // gets a one-second clip without events.
-    static std::shared_ptr<const engine::AnimatorController> Build(const std::string& name, const engine::Json& clips,
+    static std::shared_ptr<const engine::AnimatorController> Build(const std::string& name,
+                                                                   const engine::Json& clips,
                                                                    float carryWeight = 0.f);
-    static std::shared_ptr<const engine::AnimationClip> Clip(const engine::Json& clips, const std::string& name);
+    static std::shared_ptr<const engine::AnimationClip> Clip(const engine::Json& clips,
+                                                             const std::string& name);
 };

@@ -41,7 +41,8 @@ std::optional<::ZombieType> FromName(const std::string& name) {
     return std::nullopt;
 }
 
-engine::AnimationCurve Curve(const engine::Json& node, const char* key, const engine::AnimationCurve& fallback) {
+engine::AnimationCurve Curve(const engine::Json& node, const char* key,
+                             const engine::AnimationCurve& fallback) {
     if (!node.is_object() || !node.contains(key) || !node[key].is_array()) return fallback;
     std::vector<engine::Keyframe> keys;
     for (const engine::Json& point : node[key]) {
@@ -83,7 +84,8 @@ engine::Json Merge(const engine::Json& base, const engine::Json& over) {
 }
 }  // namespace
 
-ZombieKindDesign ZombieKindDesign::Read(const engine::Json& file, ::ZombieType type, const GameLayers& layers) {
+ZombieKindDesign ZombieKindDesign::Read(const engine::Json& file, ::ZombieType type,
+                                        const GameLayers& layers) {
     ZombieKindDesign kind;
     kind.Type = type;
     kind.Name = zombiekind::Name(type);
@@ -101,7 +103,8 @@ ZombieKindDesign ZombieKindDesign::Read(const engine::Json& file, ::ZombieType t
     kind.CanFall = design::Bool(node, "canFall", kind.CanFall);
     kind.PushBackTime = design::Float(node, "pushBackTime", kind.PushBackTime);
     kind.PushBackScale = design::Float(node, "pushBackScale", kind.PushBackScale);
-    kind.PushBackCurve = zombiekind::Curve(node, "pushBackCurve", engine::AnimationCurve::Linear(0.f, 1.f, 0.3f, 0.f));
+    kind.PushBackCurve =
+        zombiekind::Curve(node, "pushBackCurve", engine::AnimationCurve::Linear(0.f, 1.f, 0.3f, 0.f));
     kind.EnemyMask = node.contains("enemyLayers")
                          ? zombiekind::Mask(node["enemyLayers"], layers)
                          : engine::LayerBit(layers.Hero) | engine::LayerBit(layers.Fence);
@@ -113,7 +116,8 @@ ZombieKindDesign ZombieKindDesign::Read(const engine::Json& file, ::ZombieType t
         if (kind.Growls.empty()) kind.Growls.push_back(0);
     }
     kind.HitFlashTime = design::Float(node, "hitFlashTime", kind.HitFlashTime);
-    kind.HitFlashCurve = zombiekind::Curve(node, "hitFlashCurve", engine::AnimationCurve::Linear(0.f, 1.f, 1.f, 0.f));
+    kind.HitFlashCurve =
+        zombiekind::Curve(node, "hitFlashCurve", engine::AnimationCurve::Linear(0.f, 1.f, 1.f, 0.f));
     kind.Clips = Merge(design::Child(file, "clips"), design::Child(record, "clips"));
     return kind;
 }

@@ -45,7 +45,8 @@ const std::vector<::ZombieType>& AllKinds();
 std::string Name(::ZombieType type);
 std::optional<::ZombieType> FromName(const std::string& name);
 // [[t, v], ...]; an unreadable list gives the fallback.
-engine::AnimationCurve Curve(const engine::Json& node, const char* key, const engine::AnimationCurve& fallback);
+engine::AnimationCurve Curve(const engine::Json& node, const char* key,
+                             const engine::AnimationCurve& fallback);
 // Layer names of world.json ("hero", "fence", ...); unknown names are left out.
 engine::LayerMask Mask(const engine::Json& names, const GameLayers& layers);
 }  // namespace zombiekind

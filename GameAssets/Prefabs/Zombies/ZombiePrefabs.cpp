@@ -35,7 +35,7 @@ struct KindShared {
     std::vector<std::shared_ptr<const engine::AudioClip>> Growls;
     engine::Template DamageNumber;
     GameLayers Layers;
-    const art::ArtData* Art = nullptr;
+    std::shared_ptr<const art::ArtData> Art;
     int NextVariant = 0;  // colour variants taken in turn
 };
 
@@ -131,7 +131,8 @@ engine::GameObject& BuildZombie(engine::World& world, KindShared& shared) {
 void SetZombieLayerPairs(engine::World& world, const GameLayers& layers) {
     auto& physics = world.Service<engine::PhysicsWorld>();
     physics.SetLayerCollision(layers.Zombie, layers.Zombie, false);
-    for (int layer : {layers.Zombie, layers.EnemyBullet, layers.PlayerBullet, layers.Reward, layers.ZombieTrigger})
+    for (int layer :
+         {layers.Zombie, layers.EnemyBullet, layers.PlayerBullet, layers.Reward, layers.ZombieTrigger})
         physics.SetLayerCollision(layers.EnemyBullet, layer, false);
 }
 
@@ -141,16 +142,19 @@ std::vector<ZombieTypePrefabPair> ZombiePrefabs::Build(const PrefabContext& cont
     SetZombieLayerPairs(context.World, context.Layers);
     const engine::Json& file = context.Data.File("zombies");
     const engine::Template damageNumber = DamageNumberPrefab::Build(art::DamageTextLook::Read(context.Art));
+    // The scene's art data may be gone by the time zombies are made.
+    const auto artCopy = std::make_shared<const art::ArtData>(context.Art);
     std::vector<ZombieTypePrefabPair> templates;
     for (::ZombieType type : zombiekind::AllKinds()) {
         auto shared = std::make_shared<KindShared>();
         shared->Design = ZombieKindDesign::Read(file, type, context.Layers);
         shared->Controller = ZombieAnimatorBuilder::Build(shared->Design.Name, shared->Design.Clips,
                                                           type == ::ZombieType::Courier ? 1.f : 0.f);
-        for (int variant : shared->Design.Growls) shared->Growls.push_back(engine::Synth::ZombieGrowl(variant));
+        for (int variant : shared->Design.Growls)
+            shared->Growls.push_back(engine::Synth::ZombieGrowl(variant));
         shared->DamageNumber = damageNumber;
         shared->Layers = context.Layers;
-        shared->Art = &context.Art;
+        shared->Art = artCopy;
         templates.push_back({type, engine::Template("zombie_" + shared->Design.Name,
                                                     [shared](engine::World& world) -> engine::GameObject& {
                                                         return BuildZombie(world, *shared);

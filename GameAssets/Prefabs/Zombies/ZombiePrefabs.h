@@ -13,9 +13,9 @@
 // component with its designer values, and the kind's own parts (courier's barrel, burrito's poison burst,
 // soldier's enemy weapon, summoner's minions).
 //
-// The templates read the designer values once, here; they keep a reference to `context.Art`, which must
-// outlive them. Also turns off the layer pairs the zombies rely on: zombies through zombies, enemy
-// bullets through zombies, bullets and rewards.
+// The templates read the designer values once, here, and keep their own copy of the art. Also turns off the
+// layer pairs the zombies rely on: zombies through zombies, enemy bullets through zombies, bullets and
+// rewards.
 class ZombiePrefabs {
 public:
     static std::vector<ZombieTypePrefabPair> Build(const PrefabContext& context);

@@ -59,8 +59,9 @@ void ZombieSpecialParts::AddEnemyWeapon(ZombieSoldierCity& soldier, engine::Game
     engine::World& world = root.GetWorld();
     const engine::Json& node = design::Child(record, "weapon");
     // The gun's muzzle may point anywhere the pose puts it; the ray keeps the zombie's heading.
-    const engine::Vec3 muzzleAt = muzzle != nullptr ? root.transform().InverseTransformPoint(muzzle->transform().Position())
-                                                    : engine::Vec3(0.f, 1.3f, 0.6f);
+    const engine::Vec3 muzzleAt = muzzle != nullptr
+                                      ? root.transform().InverseTransformPoint(muzzle->transform().Position())
+                                      : engine::Vec3(0.f, 1.3f, 0.6f);
     auto& ray = world.CreateObject("shot_ray", &root);
     ray.transform().SetLocalPosition(engine::Vec3(0.f, muzzleAt.y, muzzleAt.z));
     soldier._rayPosition = &ray;
@@ -100,17 +101,18 @@ engine::Template ZombieSpecialParts::EnemyBulletTemplate(const engine::Json& wea
     tracer.Color = design::Color(weapon, "tracerColor", engine::Vec4(1.f, 0.55f, 0.2f, 1.f));
     tracer.Emission = tracer.Color;
     engine::Template hit = EffectTemplate(art, "hit_sparks", 1.f);
-    return engine::Template("enemy_bullet", [radius, tracer, hit, enemyBulletLayer](engine::World& world) -> engine::GameObject& {
-        auto& object = world.CreateObject("enemy_bullet");
-        object.AddComponent<engine::Rigidbody>().SetUseGravity(false);
-        auto& collider = object.AddComponent<engine::SphereCollider>();
-        collider.SetRadius(radius);
-        collider.SetIsTrigger(true);
-        object.AddComponent<Bullet>()._hitEffect = hit;
-        art::ModelBuilder::BuildPart(world, tracer, &object);
-        object.SetLayerRecursively(enemyBulletLayer);
-        return object;
-    });
+    return engine::Template(
+        "enemy_bullet", [radius, tracer, hit, enemyBulletLayer](engine::World& world) -> engine::GameObject& {
+            auto& object = world.CreateObject("enemy_bullet");
+            object.AddComponent<engine::Rigidbody>().SetUseGravity(false);
+            auto& collider = object.AddComponent<engine::SphereCollider>();
+            collider.SetRadius(radius);
+            collider.SetIsTrigger(true);
+            object.AddComponent<Bullet>()._hitEffect = hit;
+            art::ModelBuilder::BuildPart(world, tracer, &object);
+            object.SetLayerRecursively(enemyBulletLayer);
+            return object;
+        });
 }
 
 engine::Template ZombieSpecialParts::EffectTemplate(const art::ArtData& art, const std::string& effect,

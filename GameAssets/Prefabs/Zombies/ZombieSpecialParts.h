@@ -21,12 +21,13 @@ public:
     static void AddBarrel(ZombieCourierCity& courier, engine::GameObject& barrel, const engine::Json& record,
                           const GameLayers& layers);
     // A "poison_burst" child that poisons hero and zombies around the body and shows the poison cloud.
-    static void AddPoisonBurst(ZombieBurritoCity& burrito, engine::GameObject& root, const engine::Json& record,
-                               const art::ArtData& art, const GameLayers& layers);
+    static void AddPoisonBurst(ZombieBurritoCity& burrito, engine::GameObject& root,
+                               const engine::Json& record, const art::ArtData& art, const GameLayers& layers);
     // The enemy weapon at the gun's muzzle (or at chest height when the look has none) with its tracer
     // bullets; the shots and the enemy search start from a "shot_ray" point facing the zombie's forward.
-    static void AddEnemyWeapon(ZombieSoldierCity& soldier, engine::GameObject& root, engine::GameObject* muzzle,
-                               const engine::Json& record, const art::ArtData& art, const GameLayers& layers);
+    static void AddEnemyWeapon(ZombieSoldierCity& soldier, engine::GameObject& root,
+                               engine::GameObject* muzzle, const engine::Json& record,
+                               const art::ArtData& art, const GameLayers& layers);
     static void SetMinions(ZombieSummonerCity& summoner, const engine::Json& record);
 
     // A glowing tracer on the enemy-bullet layer that hurts the first damageable target it meets.

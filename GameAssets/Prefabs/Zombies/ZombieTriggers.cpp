@@ -24,12 +24,13 @@ bool UsesLane(const engine::Json& lanes, int index) {
 }  // namespace
 
 std::optional<ZombieState> ZombieTriggers::StateFromName(const std::string& name) {
-    static constexpr std::array<std::pair<ZombieState, const char*>, 6> names{{{ZombieState::Hunt, "Hunt"},
-                                                                               {ZombieState::Throw, "Throw"},
-                                                                               {ZombieState::Puke, "Puke"},
-                                                                               {ZombieState::Summon, "Summon"},
-                                                                               {ZombieState::Necromancer, "Necromancer"},
-                                                                               {ZombieState::Walk, "Walk"}}};
+    static constexpr std::array<std::pair<ZombieState, const char*>, 6> names{
+        {{ZombieState::Hunt, "Hunt"},
+         {ZombieState::Throw, "Throw"},
+         {ZombieState::Puke, "Puke"},
+         {ZombieState::Summon, "Summon"},
+         {ZombieState::Necromancer, "Necromancer"},
+         {ZombieState::Walk, "Walk"}}};
     for (const auto& [state, text] : names)
         if (name == text) return state;
     return std::nullopt;
@@ -61,9 +62,8 @@ engine::GameObject& ZombieTriggers::Build(const PrefabContext& context, const Li
             engine::Vec3 along = end->transform().Position() - from;
             along.y = 0.f;
             along = glm::length(along) > 1e-4f ? glm::normalize(along) : engine::Vec3(0.f, 0.f, 1.f);
-            auto& trigger = world.CreateObject(design::Text(entry, "state", "") + "_trigger_" +
-                                                   std::to_string(line.LineIndex),
-                                               &root);
+            auto& trigger = world.CreateObject(
+                design::Text(entry, "state", "") + "_trigger_" + std::to_string(line.LineIndex), &root);
             trigger.SetLayer(context.Layers.ZombieTrigger);
             trigger.transform().SetPosition(from + along * z);
             trigger.transform().SetRotation(engine::math::LookRotation(along));
