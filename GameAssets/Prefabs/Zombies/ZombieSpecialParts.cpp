@@ -58,12 +58,10 @@ void ZombieSpecialParts::AddEnemyWeapon(ZombieSoldierCity& soldier, engine::Game
                                         const art::ArtData& art, const GameLayers& layers) {
     engine::World& world = root.GetWorld();
     const engine::Json& node = design::Child(record, "weapon");
-    // The gun's muzzle may point anywhere the pose puts it; the ray keeps the zombie's heading.
-    const engine::Vec3 muzzleAt = muzzle != nullptr
-                                      ? root.transform().InverseTransformPoint(muzzle->transform().Position())
-                                      : engine::Vec3(0.f, 1.3f, 0.6f);
+    // Shots leave from where the shooting pose holds the gun, straight along the zombie's heading.
     auto& ray = world.CreateObject("shot_ray", &root);
-    ray.transform().SetLocalPosition(engine::Vec3(0.f, muzzleAt.y, muzzleAt.z));
+    ray.transform().SetLocalPosition(engine::Vec3(0.f, design::Float(node, "shotHeight", 1.25f),
+                                                  design::Float(node, "shotForward", 0.6f)));
     soldier._rayPosition = &ray;
 
     engine::GameObject& shotPoint = muzzle != nullptr ? *muzzle : ray;

@@ -23,8 +23,9 @@ public:
     // A "poison_burst" child that poisons hero and zombies around the body and shows the poison cloud.
     static void AddPoisonBurst(ZombieBurritoCity& burrito, engine::GameObject& root,
                                const engine::Json& record, const art::ArtData& art, const GameLayers& layers);
-    // The enemy weapon at the gun's muzzle (or at chest height when the look has none) with its tracer
-    // bullets; the shots and the enemy search start from a "shot_ray" point facing the zombie's forward.
+    // The enemy weapon with its tracer bullets and the muzzle flash at the gun's muzzle (if the look has
+    // one); shots and the enemy search start from a "shot_ray" point at the held gun's height, facing the
+    // zombie's forward.
     static void AddEnemyWeapon(ZombieSoldierCity& soldier, engine::GameObject& root,
                                engine::GameObject* muzzle, const engine::Json& record,
                                const art::ArtData& art, const GameLayers& layers);

@@ -1,6 +1,8 @@
 // The real zombie templates built from zombies.json and the art, stepped through their states headless.
 #include "GameAssets/Prefabs/Zombies/ZombiePrefabs.h"
 #include "Engine/Physics/BoxCollider.h"
+#include "Engine/Render/ParticleSystem.h"
+#include "GameAssets/Prefabs/Art/CharacterPoser.h"
 #include "GameAssets/CombatFixture.h"
 #include "GameAssets/Prefabs/Zombies/ZombieAnimatorBuilder.h"
 #include "GameAssets/Prefabs/Zombies/ZombieKindDesign.h"
@@ -140,7 +142,7 @@ TEST_F(ZombiePrefabsTest, TheSpecialKindsCarryTheirOwnParts) {
     ASSERT_TRUE(soldier->_weapon);
     ASSERT_TRUE(soldier->_rayPosition);
     EXPECT_GT(soldier->_rayPosition->transform().LocalPosition().y, 0.5f);
-    engine::GameObject& bullet = world.Instantiate(soldier->_weapon->_bulletPrefab,
+    engine::GameObject& bullet = *world.Instantiate(soldier->_weapon->_bulletPrefab,
                                                    engine::Vec3(0.f, 1.f, 40.f), engine::math::Identity());
     EXPECT_EQ(bullet.Layer(), context.Layers.EnemyBullet);
     EXPECT_NE(bullet.GetComponent<Bullet>(), nullptr);
