@@ -14,8 +14,8 @@
 // soldier's enemy weapon, summoner's minions).
 //
 // The templates read the designer values once, here, and keep their own copy of the art. Also turns off the
-// layer pairs the zombies rely on: zombies through zombies, enemy bullets through zombies, bullets and
-// rewards.
+// layer pairs the zombies rely on: zombies through zombies; enemy bullets (and the courier's barrel)
+// through zombies, bullets, rewards, traps and action triggers, so they end only on the hero or a fence.
 class ZombiePrefabs {
 public:
     static std::vector<ZombieTypePrefabPair> Build(const PrefabContext& context);
