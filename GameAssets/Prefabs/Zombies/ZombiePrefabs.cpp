@@ -131,8 +131,8 @@ engine::GameObject& BuildZombie(engine::World& world, KindShared& shared) {
 void SetZombieLayerPairs(engine::World& world, const GameLayers& layers) {
     auto& physics = world.Service<engine::PhysicsWorld>();
     physics.SetLayerCollision(layers.Zombie, layers.Zombie, false);
-    for (int layer :
-         {layers.Zombie, layers.EnemyBullet, layers.PlayerBullet, layers.Reward, layers.ZombieTrigger})
+    for (int layer : {layers.Zombie, layers.EnemyBullet, layers.PlayerBullet, layers.Reward,
+                      layers.ZombieTrigger, layers.Trap})
         physics.SetLayerCollision(layers.EnemyBullet, layer, false);
 }
 

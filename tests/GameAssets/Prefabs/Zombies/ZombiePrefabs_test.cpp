@@ -2,8 +2,8 @@
 #include "GameAssets/Prefabs/Zombies/ZombiePrefabs.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Render/ParticleSystem.h"
-#include "GameAssets/Prefabs/Art/CharacterPoser.h"
 #include "GameAssets/CombatFixture.h"
+#include "GameAssets/Prefabs/Art/CharacterPoser.h"
 #include "GameAssets/Prefabs/Zombies/ZombieAnimatorBuilder.h"
 #include "GameAssets/Prefabs/Zombies/ZombieKindDesign.h"
 #include "GameAssets/Weapons/Bullet/Scripts/Bullet.h"
@@ -143,7 +143,7 @@ TEST_F(ZombiePrefabsTest, TheSpecialKindsCarryTheirOwnParts) {
     ASSERT_TRUE(soldier->_rayPosition);
     EXPECT_GT(soldier->_rayPosition->transform().LocalPosition().y, 0.5f);
     engine::GameObject& bullet = *world.Instantiate(soldier->_weapon->_bulletPrefab,
-                                                   engine::Vec3(0.f, 1.f, 40.f), engine::math::Identity());
+                                                    engine::Vec3(0.f, 1.f, 40.f), engine::math::Identity());
     EXPECT_EQ(bullet.Layer(), context.Layers.EnemyBullet);
     EXPECT_NE(bullet.GetComponent<Bullet>(), nullptr);
 

@@ -1,5 +1,6 @@
 #include "GameAssets/Prefabs/Zombies/ZombieTriggers.h"
 #include "Engine/Physics/BoxCollider.h"
+#include "Engine/Physics/PhysicsWorld.h"
 #include "GameAssets/CombatFixture.h"
 #include "GameAssets/Prefabs/Zombies/ZombiePrefabs.h"
 #include "GameAssets/Scripts/Triggers/ZombieActionTrigger.h"
@@ -56,13 +57,59 @@ TEST_F(ZombieTriggersTest, EveryStateGetsOneTriggerPerLaneAtItsDistance) {
     EXPECT_GT(z[ZombieState::Necromancer], z[ZombieState::Summon]);
 }
 
-TEST_F(ZombieTriggersTest, AZombieThatGotPastTheFencesHuntsTheHero) {
-    spawner->_zombiesPrefabs = ZombiePrefabs::Build(context);
-    ZombieTriggers::Build(context, *lines);
-    hero->SetShootingDisabled(true);
-    spawner->StartSpawn(gameInfo, {}, {}, {});
-    spawner->StopSpawn();
-    Frames(1);
+class ZombieTriggersInPlayTest : public ZombieTriggersTest {
+protected:
+    void SetUp() override {
+        ZombieTriggersTest::SetUp();
+        spawner->_zombiesPrefabs = ZombiePrefabs::Build(context);
+        ZombieTriggers::Build(context, *lines);
+        hero->SetShootingDisabled(true);
+        spawner->StartSpawn(gameInfo, {}, {}, {});
+        spawner->StopSpawn();
+        Frames(1);
+    }
+
+    float TriggerZ(const char* state) const {
+        for (const auto& entry : data.File("zombies")["triggers"]["entries"])
+            if (entry["state"] == state) return entry["z"].get<float>();
+        return 0.f;
+    }
+};
+
+TEST_F(ZombieTriggersInPlayTest, TriggersMeetZombiesOnly) {
+    const auto& physics = world.Service<engine::PhysicsWorld>();
+    for (int layer = 0; layer < 32; ++layer)
+        EXPECT_EQ(physics.GetLayerCollision(context.Layers.ZombieTrigger, layer),
+                  layer == context.Layers.Zombie)
+            << layer;
+}
+
+TEST_F(ZombieTriggersInPlayTest, EachSpecialKindDoesItsThingWhereItsTriggerStands) {
+    const struct {
+        ZombieType type;
+        const char* trigger;
+        ZombieState state;
+    } cases[] = {{ZombieType::Courier, "Throw", ZombieState::Throw},
+                 {ZombieType::Burrito, "Puke", ZombieState::Puke},
+                 {ZombieType::Summoner, "Summon", ZombieState::Summon},
+                 {ZombieType::Necromancer, "Necromancer", ZombieState::Necromancer}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.trigger);
+        const float z = TriggerZ(c.trigger);
+        Zombie* zombie = Spawn(0, z + 2.f, c.type);
+        ASSERT_TRUE(backend.StepUntil([&] { return zombie->CurrentState() == c.state; }, 60 * 5));
+        EXPECT_NEAR(zombie->transform().Position().z, z, 1.5f);
+        zombie->gameObject().Destroy();
+        Frames(1);
+    }
+    // A plain zombie walks through them all.
+    Zombie* casual = Spawn(2, TriggerZ("Necromancer") + 1.f);
+    ASSERT_TRUE(backend.StepUntil([&] { return casual->transform().Position().z < TriggerZ("Puke") - 1.f; },
+                                  60 * 40));
+    EXPECT_EQ(casual->CurrentState(), ZombieState::Walk);
+}
+
+TEST_F(ZombieTriggersInPlayTest, AZombieThatGotPastTheFencesHuntsTheHero) {
     Zombie* zombie = Spawn(1, 8.f);
     ASSERT_TRUE(backend.StepUntil([&] { return zombie->CurrentState() == ZombieState::Hunt; }, 600));
     EXPECT_GT(zombie->transform().Position().z, 2.5f);
