@@ -10,6 +10,9 @@
 #include "GameAssets/Prefabs/Art/StreetBuilder.h"
 #include "GameAssets/Prefabs/PrefabContext.h"
 #include "GameAssets/Prefabs/UI/UiScreens.h"
+#include "GameAssets/Prefabs/Zombies/WaveDesign.h"
+#include "GameAssets/Prefabs/Zombies/ZombiePrefabs.h"
+#include "GameAssets/Prefabs/Zombies/ZombieTriggers.h"
 #include "GameAssets/Scenes/CameraRig.h"
 #include "GameAssets/Scenes/DesignData.h"
 #include "GameAssets/Scenes/LaneBuilder.h"
@@ -57,7 +60,9 @@ void GameScene::Build(engine::World& world, const DesignData& data) {
     auto& rewards = spawnerObject.AddComponent<RewardManager>();
     auto& spawner = spawnerObject.AddComponent<ZombieSpawner>();
     spawner._rewardManager = &rewards;
-    (void)math;
+    spawner._zombiesPrefabs = ZombiePrefabs::Build(context);
+    WaveDesign::Apply(data, math, spawner);
+    ZombieTriggers::Build(context, lines);
 
     engine::GameObject& skinsObject = world.CreateObject("skin_manager");
     auto& skins = skinsObject.AddComponent<SkinManager>();

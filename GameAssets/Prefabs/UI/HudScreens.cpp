@@ -54,8 +54,8 @@ HealthBar3D& BuildRageBar(const UiFactory& ui, GameObject& parent, engine::Image
         engine::SpriteLibrary::RoundedRect(static_cast<int>(width), static_cast<int>(height), height * 0.5f);
     ui.Picture(track, trackSprite, theme.Colors.RageTrack).PreserveAspect = false;
     GameObject& fill = ui.Spanned("Fill", group, {0.f, 0.f}, {1.f, 1.f}, inset);
-    auto fillSprite = engine::SpriteLibrary::Gradient(static_cast<int>(width), static_cast<int>(height),
-                                                      theme.Colors.Gold, theme.Colors.RageFill);
+    auto fillSprite = ui_art::Bar(static_cast<int>(width), static_cast<int>(height), theme.Colors.RageFill,
+                                  theme.Colors.Gold);
     engine::Image& fillImage = ui.Picture(fill, fillSprite);
     fillImage.PreserveAspect = false;
     fillImage.Type = engine::ImageType::Filled;
@@ -180,7 +180,7 @@ HudParts BuildHud(const UiFactory& ui, GameObject& root) {
     return {hud, swipe, grenades, rageBar, *rageFill};
 }
 
-PrepareForWaveUI& BuildWaveBreak(const UiFactory& ui, GameObject& root) {
+PrepareForWaveUI& BuildWaveBreak(const UiFactory& ui, GameObject& root, BarricadeManager* barricades) {
     const UiTheme& theme = ui.Theme();
     auto [screen, window] = MakeWidget<PrepareForWaveUI>(ui, root, "PrepareForWaveUI");
 
@@ -227,7 +227,7 @@ PrepareForWaveUI& BuildWaveBreak(const UiFactory& ui, GameObject& root) {
         ui.Label(leftObject, "Repairs left 3", theme.Fonts.Small, theme.Colors.TextDim);
     offer.SetActive(false);
 
-    screen.SetSceneRefs({nullptr, &offer, &timer, costs[0], costs[1], &repairsLeft, &enabled, &disabled});
+    screen.SetSceneRefs({barricades, &offer, &timer, costs[0], costs[1], &repairsLeft, &enabled, &disabled});
     return screen;
 }
 

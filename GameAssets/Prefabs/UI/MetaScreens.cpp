@@ -117,7 +117,7 @@ LootBoxUI& BuildLootBox(const UiFactory& ui, GameObject& root) {
 
     // The closed box is itself the button that opens it.
     GameObject& box = ui.Placed("BoxGfx", panel, {0.5f, 0.5f}, stageAt, {240.f, 240.f});
-    engine::Image& boxImage = ui.Picture(box, theme.Icon(IconKind::LootBox), theme.Colors.Warning);
+    engine::Image& boxImage = ui.Picture(box, ui_art::LootChest());
     boxImage.RaycastTarget = true;
     auto& boxButton = box.AddComponent<engine::Button>();
     boxButton.TargetGraphic = &boxImage;

@@ -59,7 +59,7 @@ struct HudParts {
     engine::Image& RageFill;
 };
 HudParts BuildHud(const UiFactory& ui, engine::GameObject& root);
-PrepareForWaveUI& BuildWaveBreak(const UiFactory& ui, engine::GameObject& root);
+PrepareForWaveUI& BuildWaveBreak(const UiFactory& ui, engine::GameObject& root, BarricadeManager* barricades);
 TutorialUI& BuildTutorial(const UiFactory& ui, engine::GameObject& root);
 
 MainMenuUI& BuildMainMenu(const UiFactory& ui, engine::GameObject& root);

@@ -247,6 +247,41 @@ std::shared_ptr<const engine::Sprite> Dirt(int width, int height, Vec4 color, un
     return painter.ToSprite("ui_dirt");
 }
 
+std::shared_ptr<const engine::Sprite> Bar(int width, int height, Vec4 color, Vec4 shine) {
+    SpritePainter painter(width, height);
+    const float w = static_cast<float>(width);
+    const float h = static_cast<float>(height);
+    painter.FillRoundedRect({0.f, 0.f, w, h}, h * 0.5f, color);
+    shine.a *= 0.7f;
+    painter.FillRoundedRect({h * 0.25f, h * 0.12f, w - h * 0.5f, h * 0.36f}, h * 0.18f, shine);
+    return painter.ToSprite("ui_bar");
+}
+
+std::shared_ptr<const engine::Sprite> LootChest(int size) {
+    SpritePainter painter(size, size);
+    Pen pen(painter);
+    const Vec4 body{0.3f, 0.36f, 0.16f, 1.f};
+    const Vec4 bodyDark{0.2f, 0.24f, 0.1f, 1.f};
+    const Vec4 gold{1.f, 0.79f, 0.24f, 1.f};
+    const Vec4 goldDark{0.78f, 0.52f, 0.1f, 1.f};
+    pen.Rect(0.1f, 0.44f, 0.8f, 0.44f, 0.05f, bodyDark);
+    pen.Rect(0.12f, 0.44f, 0.76f, 0.4f, 0.04f, body);
+    pen.Rect(0.08f, 0.2f, 0.84f, 0.28f, 0.1f, bodyDark);
+    pen.Rect(0.1f, 0.2f, 0.8f, 0.24f, 0.09f, body);
+    pen.Rect(0.08f, 0.43f, 0.84f, 0.06f, 0.02f, goldDark);
+    pen.Rect(0.08f, 0.42f, 0.84f, 0.04f, 0.02f, gold);
+    for (const float x : {0.22f, 0.7f}) {
+        pen.Rect(x, 0.2f, 0.08f, 0.68f, 0.02f, goldDark);
+        pen.Rect(x + 0.01f, 0.2f, 0.05f, 0.68f, 0.02f, gold);
+    }
+    pen.Rect(0.41f, 0.38f, 0.18f, 0.2f, 0.04f, goldDark);
+    pen.Rect(0.42f, 0.38f, 0.16f, 0.18f, 0.04f, gold);
+    pen.Circle(0.5f, 0.45f, 0.028f, bodyDark);
+    pen.Rect(0.49f, 0.45f, 0.02f, 0.06f, 0.005f, bodyDark);
+    pen.Rect(0.14f, 0.23f, 0.72f, 0.04f, 0.02f, {1.f, 1.f, 1.f, 0.18f});
+    return painter.ToSprite("ui_loot_chest");
+}
+
 std::shared_ptr<const engine::Sprite> Logo(int size, Vec4 accent, Vec4 warning) {
     SpritePainter painter(size, size);
     Pen pen(painter);

@@ -25,6 +25,10 @@ std::shared_ptr<const engine::Sprite> Touch(int size = 128);
 std::shared_ptr<const engine::Sprite> Fist(int size = 128);
 // Mud splats over the whole picture, transparent between them; `seed` varies the pattern.
 std::shared_ptr<const engine::Sprite> Dirt(int width, int height, engine::Vec4 color, unsigned seed = 7);
+// A rounded bar in `color` with a lighter band of `shine` along its upper half.
+std::shared_ptr<const engine::Sprite> Bar(int width, int height, engine::Vec4 color, engine::Vec4 shine);
+// A banded supply chest with a lock plate, for the loot-box screen.
+std::shared_ptr<const engine::Sprite> LootChest(int size = 256);
 // Skull over three converging lanes, for the splash screen.
 std::shared_ptr<const engine::Sprite> Logo(int size, engine::Vec4 accent, engine::Vec4 warning);
 // Silhouette of a survivor in the skin's colours, a stand-in when no rendered preview is given.

@@ -42,7 +42,7 @@ UiScreens BuildGameScreens(engine::World& world, const DesignData& data, const U
     const ui_screens::HudParts hud = ui_screens::BuildHud(ui, root);
     screens.Hud = &hud.Hud;
     screens.Swipe = &hud.Swipe;
-    screens.WaveBreak = &ui_screens::BuildWaveBreak(ui, root);
+    screens.WaveBreak = &ui_screens::BuildWaveBreak(ui, root, inputs.Barricades);
     screens.Tutorial = &ui_screens::BuildTutorial(ui, root);
     screens.MainMenu = &ui_screens::BuildMainMenu(ui, root);
     screens.GoodsShop = &ui_screens::BuildGoodsShop(ui, root, inputs.Goods, inputs.Barricades);

@@ -188,8 +188,11 @@ TEST_F(UiScreensTest, MenuButtonsOpenOneSubScreenAtATimeAndStartTheGame) {
     for (const Case& c : cases) {
         Press(Find(menu, std::string("MainMenuUIWindow/Buttons/") + c.button));
         EXPECT_TRUE(c.opens->IsActive()) << c.button;
-        for (const Case& other : cases)
-            if (other.opens != c.opens) EXPECT_FALSE(other.opens->IsActive()) << c.button;
+        for (const Case& other : cases) {
+            if (other.opens != c.opens) {
+                EXPECT_FALSE(other.opens->IsActive()) << c.button;
+            }
+        }
     }
     EXPECT_EQ(Screens.Leaderboard->ListItems().size(), 5u);
     EXPECT_TRUE(Find(menu, "MainMenuUIWindow/Buttons/ShopButton/Active").ActiveSelf());

@@ -176,6 +176,20 @@ int main(int argc, char** argv) {
              ui.ShowWidget<TutorialUI>(args);
          },
          40},
+        {"tutorial-grenade",
+         [&] {
+             auto args = std::make_shared<TutorialShowEventArgs>();
+             args->TutorialName = "grenade";
+             ui.ShowWidget<TutorialUI>(args);
+         },
+         50},
+        {"tutorial-rage",
+         [&] {
+             auto args = std::make_shared<TutorialShowEventArgs>();
+             args->TutorialName = "rage";
+             ui.ShowWidget<TutorialUI>(args);
+         },
+         20},
         {"rage",
          [&] {
              ui.HideWidget<TutorialUI>();
