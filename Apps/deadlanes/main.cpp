@@ -1,0 +1,151 @@
+// Dead Lanes: opens the game window. Until the game's scenes exist it shows the engine's demonstration scene.
+//   --frames N         quit after N frames
+//   --screenshot PATH  save the last frame (of --frames, default 90) as a PNG
+//   --bench-demo       time frames of a heavy demo scene (500 lit objects, 2,000 particles) and print them
+//   --bench-frames N   frames timed by --bench-demo (default 300)
+//   --hidden           do not show the window (captures, benchmarks)
+#include "Engine/Core/Log.h"
+#include "Engine/Core/World.h"
+#include "Engine/Platform/Sdl/SdlApp.h"
+#include "Engine/Render/DemoScene.h"
+#include "Engine/Render/Display.h"
+
+#include <imgui.h>
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+struct Options {
+    long long frames = 0;
+    std::string screenshot;
+    bool bench = false;
+    long long benchFrames = 300;
+    bool hidden = false;
+};
+
+bool ParseCount(std::string_view text, long long& out) {
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), out);
+    return result.ec == std::errc() && result.ptr == text.data() + text.size() && out > 0;
+}
+
+bool ParseOptions(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--frames" && hasValue && ParseCount(argv[i + 1], options.frames)) {
+            ++i;
+        } else if (arg == "--screenshot" && hasValue) {
+            options.screenshot = argv[++i];
+        } else if (arg == "--bench-demo") {
+            options.bench = true;
+        } else if (arg == "--bench-frames" && hasValue && ParseCount(argv[i + 1], options.benchFrames)) {
+            ++i;
+        } else if (arg == "--hidden") {
+            options.hidden = true;
+        } else {
+            std::fprintf(
+                stderr,
+                "Unknown or incomplete option: %s\nUsage: deadlanes [--frames N] [--screenshot PATH] "
+                "[--bench-demo [--bench-frames N]] [--hidden]\n",
+                argv[i]);
+            return false;
+        }
+    }
+    if (!options.screenshot.empty() && options.frames == 0) options.frames = 90;
+    return true;
+}
+
+// F11 switches full screen.
+class FullscreenKey : public engine::Component {
+public:
+    void Update() override {
+        if (GetWorld().Input().GetKeyDown(engine::Key::F11))
+            GetWorld().Service<engine::Display>().ToggleFullscreen();
+    }
+};
+
+void LoadFont() {
+    const char* const candidates[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+                                      "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"};
+    for (const char* path : candidates)
+        if (std::filesystem::exists(path)) {
+            ImGui::GetIO().Fonts->AddFontFromFileTTF(path, 48.f);
+            return;
+        }
+}
+
+int RunBenchmark(engine::sdl::SdlApp& app, long long frames) {
+    constexpr int WARM_UP_FRAMES = 30;
+    std::vector<double> times;
+    for (long long i = 0; i < WARM_UP_FRAMES + frames; ++i) {
+        if (!app.RunFrame()) break;
+        if (i >= WARM_UP_FRAMES) times.push_back(app.LastFrameSeconds() * 1000.0);
+    }
+    if (times.empty()) return 1;
+    std::sort(times.begin(), times.end());
+    double sum = 0.0;
+    for (const double t : times) sum += t;
+    const double mean = sum / static_cast<double>(times.size());
+    const auto& stats = app.Stats();
+    std::printf(
+        "demo frame time at %dx%d: mean %.2f ms, median %.2f ms, p95 %.2f ms (%.1f fps) over %zu frames\n",
+        app.Window().DrawableSize().x, app.Window().DrawableSize().y, mean, times[times.size() / 2],
+        times[times.size() * 95 / 100], 1000.0 / mean, times.size());
+    std::printf("visible renderers %d, shadow casters %d, particles %d, draw calls %d, MSAA %dx, %s\n",
+                stats.visibleRenderers, stats.shadowCasters, stats.particles, stats.drawCalls,
+                stats.msaaSamples, app.Window().GlDescription().c_str());
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!ParseOptions(argc, argv, options)) return 2;
+
+    engine::World world;
+    world.Time().SetTargetFrameRate(60);
+    engine::sdl::SdlAppConfig config;
+    config.title = "Dead Lanes";
+    config.hidden = options.hidden;
+    config.maxFrames = options.frames;
+    if (options.bench) {
+        config.vsync = false;
+        config.paceToTargetFrameRate = false;
+        config.maxFrames = 0;
+    }
+    if (!options.screenshot.empty()) config.fixedDeltaTime = 1.f / 60.f;
+
+    engine::sdl::SdlApp app(world, config);
+    if (!app.Init()) {
+        std::fprintf(stderr, "deadlanes: %s\n", app.Error().c_str());
+        return 1;
+    }
+    app.AddInitHook([](engine::World&) { LoadFont(); });
+    world.CreateObject("app_keys").AddComponent<FullscreenKey>();
+    engine::DemoSceneOptions demo;
+    if (options.bench) {
+        demo.litObjects = 500;
+        demo.particleBudget = 2000;
+    }
+    engine::DemoScene::Build(world, demo);
+
+    if (options.bench) return RunBenchmark(app, options.benchFrames);
+    if (!options.screenshot.empty())
+        app.AddOverlay([&options](engine::World& w) {
+            if (w.Time().FrameCount() == options.frames)
+                w.Service<engine::Display>().RequestScreenshot(options.screenshot);
+        });
+    const int code = app.Run();
+    if (!options.screenshot.empty() && world.Service<engine::Display>().ScreenshotsSaved() == 0) {
+        std::fprintf(stderr, "deadlanes: the screenshot %s was not saved\n", options.screenshot.c_str());
+        return 1;
+    }
+    return code;
+}

@@ -1,0 +1,84 @@
+#include "Engine/Physics/ColliderProxy.h"
+
+#include "Engine/Core/GameObject.h"
+
+#include <cmath>
+
+namespace engine {
+
+namespace {
+bool IsFinite(const Vec3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+bool IsFinite(const ColliderPose& pose) {
+    return IsFinite(pose.Position) && IsFinite(pose.Scale) && std::isfinite(pose.Rotation.w) &&
+           std::isfinite(pose.Rotation.x) && std::isfinite(pose.Rotation.y) && std::isfinite(pose.Rotation.z);
+}
+}  // namespace
+
+ColliderProxy::ColliderProxy(Collider& collider, std::uint32_t id) : _collider(&collider), _id(id) {
+    _info.Kind = ProxyKind::Collider;
+    _info.Collider = this;
+    _info.Object = &collider.gameObject();
+    _info.Layer = collider.gameObject().Layer();
+    _info.IsTrigger = collider.IsTrigger;
+    _object.setUserPointer(&_info);
+    // Moved by code, never by the solver; always awake so that pairs of them are checked.
+    _object.setActivationState(DISABLE_DEACTIVATION);
+    UpdateFlags();
+}
+
+ColliderProxy::SyncResult ColliderProxy::Sync() {
+    SyncResult result;
+    const GameObject& object = _collider->gameObject();
+    const bool poseStale = !_chain.Matches(object);
+    if (poseStale || _collider->Center != _center || !_shape) {
+        result.parentsChanged = poseStale && !_chain.SameParents(object);
+        _chain.Store(object);
+        const ColliderPose pose = _collider->WorldPose();
+        if (IsFinite(pose) && IsFinite(_collider->Center)) {
+            const bool scaled = pose.Scale != _pose.Scale;
+            _pose = pose;
+            _center = _collider->Center;
+            result.moved = true;
+            result.shapeChanged = scaled;
+        }
+    }
+    if (!_shape || _collider->ShapeValues() != _shapeValues) result.shapeChanged = true;
+    if (result.shapeChanged) RebuildShape();
+    if (result.moved) _object.setWorldTransform(ToBullet(_pose.Position, _pose.Rotation));
+    if (object.Layer() != _info.Layer || _collider->IsTrigger != _info.IsTrigger) {
+        _info.Layer = object.Layer();
+        _info.IsTrigger = _collider->IsTrigger;
+        UpdateFlags();
+        result.filterChanged = true;
+    }
+    return result;
+}
+
+bool ColliderProxy::IsDying() const {
+    for (const GameObject* node = &_collider->gameObject(); node != nullptr; node = node->Parent())
+        if (node->IsDestroyRequested() || node->IsDead()) return true;
+    return _collider->IsDestroyRequested() || _collider->IsDead();
+}
+
+void ColliderProxy::SetBody(BodyProxy* body, bool simulated) {
+    _body = body;
+    _info.Body = body;
+    _info.Simulated = simulated;
+}
+
+void ColliderProxy::RebuildShape() {
+    _shapeValues = _collider->ShapeValues();
+    _shape = std::shared_ptr<btConvexShape>(_collider->CreateShape(_pose.Scale));
+    _minHalfExtent = _collider->MinHalfExtent(_pose.Scale);
+    _object.setCollisionShape(_shape.get());
+}
+
+void ColliderProxy::UpdateFlags() {
+    int flags = btCollisionObject::CF_KINEMATIC_OBJECT;
+    if (_info.IsTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    _object.setCollisionFlags(flags);
+}
+
+}  // namespace engine

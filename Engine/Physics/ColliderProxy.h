@@ -1,0 +1,81 @@
+#pragma once
+
+#include "Engine/Physics/BulletIncludes.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/PairFilter.h"
+#include "Engine/Physics/PoseChain.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace engine {
+
+class BodyProxy;
+
+// The physics engine's side of one collider: its Bullet object and shape, placed from the collider's
+// transform. The physics world decides when it joins and leaves the Bullet world.
+class ColliderProxy {
+public:
+    ColliderProxy(Collider& collider, std::uint32_t id);
+    ColliderProxy(const ColliderProxy&) = delete;
+    ColliderProxy& operator=(const ColliderProxy&) = delete;
+
+    struct SyncResult {
+        bool moved = false;
+        bool shapeChanged = false;
+        bool filterChanged = false;   // layer or trigger flag
+        bool parentsChanged = false;  // the object moved in the hierarchy: its body may differ
+    };
+    // Reads the collider and its transform and updates the Bullet object to match.
+    SyncResult Sync();
+
+    Collider& Owner() const { return *_collider; }
+    std::uint32_t Id() const { return _id; }
+    ProxyInfo& Info() { return _info; }
+    const ProxyInfo& Info() const { return _info; }
+    btCollisionObject& Object() { return _object; }
+    const btTransform& WorldTransform() const { return _object.getWorldTransform(); }
+    const std::shared_ptr<btConvexShape>& Shape() const { return _shape; }
+    const ColliderPose& Pose() const { return _pose; }
+    float MinHalfExtent() const { return _minHalfExtent; }
+    // Its object or a parent is waiting for destruction.
+    bool IsDying() const;
+
+    BodyProxy* Body() const { return _body; }
+    void SetBody(BodyProxy* body, bool simulated);
+
+    bool InWorld() const { return _inWorld; }
+    void SetInWorld(bool inWorld) { _inWorld = inWorld; }
+    std::size_t Slot() const { return _slot; }
+    void SetSlot(std::size_t slot) { _slot = slot; }
+
+    // Where the collider was at the last physics step, for sweeping what moved since.
+    bool HasStepTransform() const { return _hasStepTransform; }
+    const btTransform& StepTransform() const { return _stepTransform; }
+    void SetStepTransform(const btTransform& transform) {
+        _stepTransform = transform;
+        _hasStepTransform = true;
+    }
+
+private:
+    void RebuildShape();
+    void UpdateFlags();
+
+    Collider* _collider;
+    std::uint32_t _id;
+    ProxyInfo _info;
+    btCollisionObject _object;
+    std::shared_ptr<btConvexShape> _shape;
+    ColliderPose _pose;
+    PoseChain _chain;
+    Vec3 _center{0.f};
+    std::array<float, 3> _shapeValues{};
+    float _minHalfExtent = 0.f;
+    BodyProxy* _body = nullptr;
+    btTransform _stepTransform = btTransform::getIdentity();
+    std::size_t _slot = 0;
+    bool _hasStepTransform = false;
+    bool _inWorld = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,273 @@
+#include "Engine/Physics/PhysicsWorld.h"
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Physics/BodyProxy.h"
+#include "Engine/Physics/BulletIncludes.h"
+#include "Engine/Physics/ColliderProxy.h"
+#include "Engine/Physics/ContactReporter.h"
+#include "Engine/Physics/ContactTracker.h"
+#include "Engine/Physics/PairFilter.h"
+#include "Engine/Physics/PhysicsQueries.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+// Contact points closer than this start a contact; a contact lasts while Bullet keeps any point of it.
+constexpr float CONTACT_ENTER_DISTANCE = 0.005f;
+// A body that moves farther than this share of its smallest half extent in one step is swept.
+constexpr float SWEEP_FRACTION = 0.5f;
+}  // namespace
+
+struct PhysicsWorld::PendingSweep {
+    ColliderProxy* mover;
+    btTransform from;
+    btTransform to;
+};
+
+PhysicsWorld::PhysicsWorld(World& /*world*/)
+    : _configuration(std::make_unique<btDefaultCollisionConfiguration>()),
+      _dispatcher(std::make_unique<btCollisionDispatcher>(_configuration.get())),
+      _broadphase(std::make_unique<btDbvtBroadphase>()),
+      _solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
+      _dynamics(std::make_unique<btDiscreteDynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
+                                                          _configuration.get())),
+      _filter(std::make_unique<PairFilter>(_layers)),
+      _queries(std::make_unique<PhysicsQueries>(*_dynamics, *_filter)),
+      _tracker(std::make_unique<ContactTracker>()) {
+    _broadphase->getOverlappingPairCache()->setOverlapFilterCallback(_filter.get());
+    _dynamics->setGravity(ToBullet(_gravity));
+    _dynamics->getDispatchInfo().m_useContinuous = true;
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    for (auto& proxy : _colliders) {
+        RemoveFromWorld(*proxy);
+        proxy->Owner()._proxy = nullptr;
+    }
+    for (auto& body : _bodies) body->Owner()._proxy = nullptr;
+    _bodies.clear();
+    _colliders.clear();
+}
+
+void PhysicsWorld::SetGravity(const Vec3& gravity) {
+    _gravity = gravity;
+    _dynamics->setGravity(ToBullet(gravity));
+    for (auto& body : _bodies) body->ApplySettings();
+}
+
+void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
+    if (_layers.Collides(a, b) == collide) return;
+    _layers.Set(a, b, collide);
+    for (auto& proxy : _colliders) Refilter(*proxy);
+    for (auto& body : _bodies) body->MarkShapeDirty();  // re-added at the next step
+}
+
+bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, LayerMask mask,
+                           RaycastHit& hit, QueryTriggers triggers) {
+    SyncTransforms();
+    return _queries->Raycast(origin, direction, maxDistance, mask, triggers, hit);
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vec3& origin, const Vec3& direction, float maxDistance,
+                                                 LayerMask mask, QueryTriggers triggers) {
+    SyncTransforms();
+    return _queries->RaycastAll(origin, direction, maxDistance, mask, triggers);
+}
+
+bool PhysicsWorld::BoxCast(const Vec3& center, const Vec3& halfExtents, const Vec3& direction,
+                           const Quat& rotation, float maxDistance, LayerMask mask, RaycastHit& hit,
+                           QueryTriggers triggers) {
+    SyncTransforms();
+    return _queries->BoxCast(center, halfExtents, direction, rotation, maxDistance, mask, triggers, hit);
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vec3& center, float radius, LayerMask mask,
+                                                   QueryTriggers triggers) {
+    SyncTransforms();
+    return _queries->OverlapSphere(center, radius, mask, triggers);
+}
+
+void PhysicsWorld::SyncTransforms() {
+    for (std::size_t i = 0; i < _colliders.size(); ++i) SyncCollider(*_colliders[i]);
+}
+
+void PhysicsWorld::PhysicsStep(float fixedDeltaTime) {
+    if (!(fixedDeltaTime > 0.f)) return;
+    SyncTransforms();
+    std::vector<PendingSweep> sweeps;
+    CollectKinematicSweeps(sweeps);
+    for (auto& body : _bodies) body->BeforeStep(fixedDeltaTime);
+    _dynamics->stepSimulation(fixedDeltaTime, 0, fixedDeltaTime);
+    for (auto& body : _bodies) body->AfterStep();
+    CollectBodySweeps(sweeps);
+    ObserveManifolds();
+    RunSweeps(sweeps);
+    ContactReporter::Deliver(_tracker->Collect());
+}
+
+void PhysicsWorld::Register(Collider& collider) {
+    if (collider._proxy != nullptr) return;
+    auto owned = std::make_unique<ColliderProxy>(collider, _nextId++);
+    ColliderProxy& proxy = *owned;
+    proxy.SetSlot(_colliders.size());
+    _colliders.push_back(std::move(owned));
+    collider._proxy = &proxy;
+    proxy.Sync();
+    AddToWorld(proxy);
+    UpdateAttachment(proxy);
+}
+
+void PhysicsWorld::Unregister(Collider& collider) {
+    ColliderProxy* proxy = collider._proxy;
+    if (proxy == nullptr) return;
+    collider._proxy = nullptr;
+    _tracker->Forget(*proxy);
+    if (proxy->Body()) proxy->Body()->Detach(*proxy);
+    RemoveFromWorld(*proxy);
+    const std::size_t slot = proxy->Slot();
+    std::swap(_colliders[slot], _colliders.back());
+    _colliders[slot]->SetSlot(slot);
+    _colliders.pop_back();
+}
+
+void PhysicsWorld::Register(Rigidbody& body) {
+    if (body._proxy != nullptr) return;
+    _bodies.push_back(std::make_unique<BodyProxy>(body, *_dynamics));
+    body._proxy = _bodies.back().get();
+    body._proxy->SetSimulated(!body._isKinematic);
+    UpdateAttachments(body.gameObject());
+}
+
+void PhysicsWorld::Unregister(Rigidbody& body) {
+    BodyProxy* proxy = body._proxy;
+    if (proxy == nullptr) return;
+    body._proxy = nullptr;
+    const auto attached = proxy->Colliders();  // their nearest body is gone: attach them anew
+    for (ColliderProxy* collider : attached) UpdateAttachment(*collider);
+    std::erase_if(_bodies, [&](const auto& owned) { return owned.get() == proxy; });
+}
+
+void PhysicsWorld::BodySettingsChanged(Rigidbody& body) {
+    BodyProxy* proxy = body._proxy;
+    if (proxy == nullptr) return;
+    if (proxy->IsSimulated() == body._isKinematic) {
+        proxy->SetSimulated(!body._isKinematic);
+        const auto attached = proxy->Colliders();
+        for (ColliderProxy* collider : attached) UpdateAttachment(*collider);
+        proxy->MarkShapeDirty();
+    }
+    proxy->ApplySettings();
+}
+
+void PhysicsWorld::SyncCollider(ColliderProxy& proxy) {
+    const ColliderProxy::SyncResult result = proxy.Sync();
+    if (result.parentsChanged) UpdateAttachment(proxy);
+    if (result.filterChanged) {
+        Refilter(proxy);
+    } else if (result.shapeChanged && proxy.InWorld()) {
+        _broadphase->getOverlappingPairCache()->cleanProxyFromPairs(proxy.Object().getBroadphaseHandle(),
+                                                                    _dispatcher.get());
+    }
+    if ((result.moved || result.shapeChanged) && proxy.InWorld())
+        _dynamics->updateSingleAabb(&proxy.Object());
+    if ((result.shapeChanged || result.filterChanged) && proxy.Body()) proxy.Body()->MarkShapeDirty();
+}
+
+void PhysicsWorld::UpdateAttachment(ColliderProxy& proxy) {
+    const Rigidbody* rigidbody = proxy.Owner().AttachedRigidbody();
+    BodyProxy* body = rigidbody ? rigidbody->_proxy : nullptr;
+    const bool simulated = body != nullptr && body->IsSimulated();
+    if (body == proxy.Body() && simulated == proxy.Info().Simulated) return;
+    if (proxy.Body() != nullptr && proxy.Body() != body) proxy.Body()->Detach(proxy);
+    if (body != nullptr) body->Attach(proxy);
+    proxy.SetBody(body, simulated);
+    Refilter(proxy);
+}
+
+void PhysicsWorld::UpdateAttachments(GameObject& root) {
+    for (Collider* collider : root.GetComponentsInChildren<Collider>(true))
+        if (collider->_proxy != nullptr) UpdateAttachment(*collider->_proxy);
+}
+
+void PhysicsWorld::AddToWorld(ColliderProxy& proxy) {
+    if (proxy.InWorld()) return;
+    _dynamics->addCollisionObject(&proxy.Object(), btBroadphaseProxy::DefaultFilter,
+                                  btBroadphaseProxy::AllFilter);
+    proxy.SetInWorld(true);
+}
+
+void PhysicsWorld::RemoveFromWorld(ColliderProxy& proxy) {
+    if (!proxy.InWorld()) return;
+    _dynamics->removeCollisionObject(&proxy.Object());
+    proxy.SetInWorld(false);
+}
+
+void PhysicsWorld::Refilter(ColliderProxy& proxy) {
+    // Bullet asks the pair filter only when a pair is formed: join the world anew.
+    if (!proxy.InWorld()) return;
+    RemoveFromWorld(proxy);
+    AddToWorld(proxy);
+}
+
+void PhysicsWorld::CollectKinematicSweeps(std::vector<PendingSweep>& sweeps) {
+    for (auto& owned : _colliders) {
+        ColliderProxy& proxy = *owned;
+        const btTransform& now = proxy.WorldTransform();
+        const BodyProxy* body = proxy.Body();
+        if (body != nullptr && !body->IsSimulated() && body->Owner().ContinuousCollision() &&
+            proxy.HasStepTransform()) {
+            const float moved =
+                static_cast<float>((now.getOrigin() - proxy.StepTransform().getOrigin()).length());
+            if (moved > proxy.MinHalfExtent() * SWEEP_FRACTION)
+                sweeps.push_back({&proxy, proxy.StepTransform(), now});
+        }
+        proxy.SetStepTransform(now);
+    }
+}
+
+void PhysicsWorld::CollectBodySweeps(std::vector<PendingSweep>& sweeps) {
+    for (auto& body : _bodies) {
+        if (!body->IsSimulated() || !body->Owner().ContinuousCollision()) continue;
+        const btTransform& before = body->PreStepTransform();
+        const btTransform after = body->WorldTransform();
+        const float moved = static_cast<float>((after.getOrigin() - before.getOrigin()).length());
+        if (!(moved > body->MinHalfExtent() * SWEEP_FRACTION)) continue;
+        const btTransform motion = after * before.inverse();
+        for (ColliderProxy* collider : body->Colliders())
+            sweeps.push_back({collider, collider->StepTransform(), motion * collider->StepTransform()});
+    }
+}
+
+void PhysicsWorld::ObserveManifolds() {
+    const int count = _dispatcher->getNumManifolds();
+    for (int i = 0; i < count; ++i) {
+        const btPersistentManifold* manifold = _dispatcher->getManifoldByIndexInternal(i);
+        const int points = manifold->getNumContacts();
+        if (points == 0) continue;
+        const ProxyInfo* a = InfoOf(manifold->getBody0());
+        const ProxyInfo* b = InfoOf(manifold->getBody1());
+        if (a == nullptr || b == nullptr || a->Collider == nullptr || b->Collider == nullptr) continue;
+        int deepest = 0;
+        for (int p = 1; p < points; ++p)
+            if (manifold->getContactPoint(p).getDistance() < manifold->getContactPoint(deepest).getDistance())
+                deepest = p;
+        const btManifoldPoint& point = manifold->getContactPoint(deepest);
+        if (point.getDistance() > CONTACT_ENTER_DISTANCE && !_tracker->IsTouching(*a->Collider, *b->Collider))
+            continue;
+        const btVector3 middle = (point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f;
+        _tracker->Observe(*a->Collider, *b->Collider, ToVec3(middle), ToVec3(point.m_normalWorldOnB));
+    }
+}
+
+void PhysicsWorld::RunSweeps(const std::vector<PendingSweep>& sweeps) {
+    std::vector<SweepHit> hits;
+    for (const PendingSweep& sweep : sweeps) {
+        hits.clear();
+        _queries->SweepMover(*sweep.mover, sweep.from, sweep.to, hits);
+        for (const SweepHit& hit : hits) _tracker->Observe(*sweep.mover, *hit.Other, hit.Point, hit.Normal);
+    }
+}
+
+}  // namespace engine

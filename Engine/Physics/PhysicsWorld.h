@@ -1,0 +1,114 @@
+#pragma once
+
+#include "Engine/Core/MathUtil.h"
+#include "Engine/Core/Subsystem.h"
+#include "Engine/Physics/BoxCollider.h"
+#include "Engine/Physics/CapsuleCollider.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/Collision.h"
+#include "Engine/Physics/LayerCollisionMatrix.h"
+#include "Engine/Physics/LayerMask.h"
+#include "Engine/Physics/RaycastHit.h"
+#include "Engine/Physics/Rigidbody.h"
+#include "Engine/Physics/SphereCollider.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class btBroadphaseInterface;
+class btCollisionDispatcher;
+class btDefaultCollisionConfiguration;
+class btDiscreteDynamicsWorld;
+class btSequentialImpulseConstraintSolver;
+
+namespace engine {
+
+class BodyProxy;
+class ColliderProxy;
+class ContactTracker;
+class PairFilter;
+class PhysicsQueries;
+class World;
+
+// The physics of a world, on Bullet. Get it with world.Service<PhysicsWorld>().
+//
+// Each physics step brings the colliders to their objects' transforms, moves the simulated bodies and
+// reports contacts: OnTriggerEnter/OnTriggerExit once when an overlap with a trigger begins/ends, and
+// OnCollisionEnter once when two solid colliders start touching (one of them needs a Rigidbody). Triggers
+// report against any collider, with or without a body. Colliders of one body, or of one object, never
+// touch each other; give an object tree a kinematic Rigidbody on its root to keep its colliders apart.
+// An object's layer decides what it touches (see SetLayerCollision) and which queries see it.
+//
+// Queries see the current transforms, even between steps, and ignore triggers unless asked. A ray or box
+// ignores a collider that contains its start point, except that BoxCast reports a collider the box already
+// overlaps at distance 0.
+class PhysicsWorld final : public Subsystem {
+public:
+    explicit PhysicsWorld(World& world);
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    Vec3 Gravity() const { return _gravity; }
+    void SetGravity(const Vec3& gravity);
+    void SetLayerCollision(int a, int b, bool collide);
+    bool GetLayerCollision(int a, int b) const { return _layers.Collides(a, b); }
+
+    // The nearest hit within maxDistance along direction, on the layers in mask.
+    bool Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, LayerMask mask,
+                 RaycastHit& hit, QueryTriggers triggers = QueryTriggers::Ignore);
+    // Every hit, nearest first.
+    std::vector<RaycastHit> RaycastAll(const Vec3& origin, const Vec3& direction, float maxDistance,
+                                       LayerMask mask, QueryTriggers triggers = QueryTriggers::Ignore);
+    // The first collider that a box of halfExtents, turned by rotation, meets when moved from center along
+    // direction by up to maxDistance.
+    bool BoxCast(const Vec3& center, const Vec3& halfExtents, const Vec3& direction, const Quat& rotation,
+                 float maxDistance, LayerMask mask, RaycastHit& hit,
+                 QueryTriggers triggers = QueryTriggers::Ignore);
+    // Every collider within radius of center (touching counts), in the order they joined the world.
+    std::vector<Collider*> OverlapSphere(const Vec3& center, float radius, LayerMask mask,
+                                         QueryTriggers triggers = QueryTriggers::Ignore);
+
+    // Brings the colliders to their objects' transforms; queries and steps do this themselves.
+    void SyncTransforms();
+    void PhysicsStep(float fixedDeltaTime) override;
+
+    std::size_t ColliderCount() const { return _colliders.size(); }
+
+    // Called by colliders and bodies as they are enabled and disabled.
+    void Register(Collider& collider);
+    void Unregister(Collider& collider);
+    void Register(Rigidbody& body);
+    void Unregister(Rigidbody& body);
+    void BodySettingsChanged(Rigidbody& body);
+
+private:
+    void SyncCollider(ColliderProxy& proxy);
+    void UpdateAttachment(ColliderProxy& proxy);
+    void UpdateAttachments(GameObject& root);
+    void AddToWorld(ColliderProxy& proxy);
+    void RemoveFromWorld(ColliderProxy& proxy);
+    void Refilter(ColliderProxy& proxy);
+    struct PendingSweep;
+    void CollectKinematicSweeps(std::vector<PendingSweep>& sweeps);
+    void CollectBodySweeps(std::vector<PendingSweep>& sweeps);
+    void ObserveManifolds();
+    void RunSweeps(const std::vector<PendingSweep>& sweeps);
+
+    Vec3 _gravity{0.f, -9.81f, 0.f};
+    LayerCollisionMatrix _layers;
+    std::unique_ptr<btDefaultCollisionConfiguration> _configuration;
+    std::unique_ptr<btCollisionDispatcher> _dispatcher;
+    std::unique_ptr<btBroadphaseInterface> _broadphase;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> _solver;
+    std::unique_ptr<btDiscreteDynamicsWorld> _dynamics;
+    std::unique_ptr<PairFilter> _filter;
+    std::unique_ptr<PhysicsQueries> _queries;
+    std::unique_ptr<ContactTracker> _tracker;
+    std::vector<std::unique_ptr<ColliderProxy>> _colliders;
+    std::vector<std::unique_ptr<BodyProxy>> _bodies;
+    std::uint32_t _nextId = 1;
+};
+
+}  // namespace engine

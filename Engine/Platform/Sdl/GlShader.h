@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Engine/Core/MathUtil.h"
+
+#include <epoxy/gl.h>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace engine::sdl {
+
+// A linked vertex + fragment program. The sources get the prefix of the context's GLSL dialect.
+class GlShader {
+public:
+    GlShader() = default;
+    ~GlShader();
+    GlShader(const GlShader&) = delete;
+    GlShader& operator=(const GlShader&) = delete;
+
+    // "#version 330 core" on desktop contexts, "#version 300 es" with precisions on GLES ones.
+    static std::string VersionPrefix();
+
+    // False with Error() set when compiling or linking fails.
+    bool Build(std::string_view name, const char* vertexBody, const char* fragmentBody);
+    const std::string& Error() const { return _error; }
+
+    void Use() const { glUseProgram(_program); }
+    GLint Location(const char* uniform);
+    void Set(const char* uniform, float value) { glUniform1f(Location(uniform), value); }
+    void Set(const char* uniform, int value) { glUniform1i(Location(uniform), value); }
+    void Set(const char* uniform, const Vec2& v) { glUniform2f(Location(uniform), v.x, v.y); }
+    void Set(const char* uniform, const Vec3& v) { glUniform3f(Location(uniform), v.x, v.y, v.z); }
+    void Set(const char* uniform, const Vec4& v) { glUniform4f(Location(uniform), v.x, v.y, v.z, v.w); }
+    void Set(const char* uniform, const Mat4& m);
+
+private:
+    GLuint Compile(GLenum stage, const std::string& source);
+
+    GLuint _program = 0;
+    std::string _name;
+    std::string _error;
+    std::unordered_map<std::string, GLint> _locations;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,152 @@
+#include "Engine/Platform/Sdl/SdlApp.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/World.h"
+#include "Engine/Platform/Sdl/ScreenshotWriter.h"
+#include "Engine/Render/Display.h"
+
+#include <imgui.h>
+#include <imgui_impl_opengl3.h>
+#include <imgui_impl_sdl.h>
+#include <exception>
+
+namespace engine::sdl {
+
+namespace {
+template <class Fn>
+void Guarded(const char* what, Fn&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        Log::Error("{} failed: {}", what, e.what());
+    } catch (...) {
+        Log::Error("{} failed", what);
+    }
+}
+}  // namespace
+
+SdlApp::SdlApp(World& world, SdlAppConfig config) : _world(world), _config(std::move(config)) {}
+
+SdlApp::~SdlApp() {
+    _renderer.reset();
+    if (_imguiReady) {
+        ImGui_ImplOpenGL3_Shutdown();
+        ImGui_ImplSDL2_Shutdown();
+        ImGui::DestroyContext();
+    }
+}
+
+bool SdlApp::Init() {
+    if (_window.IsOpen()) return true;
+    const WindowConfig windowConfig{_config.title, _config.width, _config.height, _config.vsync,
+                                    _config.hidden};
+    if (!_window.Open(windowConfig, _error)) return false;
+
+    IMGUI_CHECKVERSION();
+    ImGui::CreateContext();
+    ImGui::GetIO().IniFilename = nullptr;
+    ImGui::StyleColorsDark();
+    const bool desktop = epoxy_is_desktop_gl();
+    if (!ImGui_ImplSDL2_InitForOpenGL(_window.Handle(), _window.Context()) ||
+        !ImGui_ImplOpenGL3_Init(desktop ? "#version 330 core" : "#version 300 es")) {
+        _error = "Dear ImGui could not be set up for the window";
+        ImGui::DestroyContext();
+        return false;
+    }
+    _imguiReady = true;
+
+    _renderer = std::make_unique<GlSceneRenderer>(_config.msaaSamples);
+    if (!_renderer->Init(_error)) {
+        _error = "Renderer set-up failed: " + _error;
+        _renderer.reset();
+        return false;
+    }
+    return true;
+}
+
+int SdlApp::Run() {
+    if (!Init()) {
+        Log::Error("{}", _error);
+        return 1;
+    }
+    while (RunFrame()) {
+    }
+    return 0;
+}
+
+void SdlApp::RunInitHooks() {
+    if (_pendingInitHooks.empty()) return;
+    const auto hooks = std::exchange(_pendingInitHooks, {});
+    for (const Hook& hook : hooks) Guarded("Init hook", [&] { hook(_world); });
+    // Fonts added after the first frame need the device objects made again.
+    if (_firstFrameDone) ImGui_ImplOpenGL3_DestroyDeviceObjects();
+}
+
+void SdlApp::SetFullscreen(bool fullscreen) {
+    _world.Service<Display>().SetFullscreen(fullscreen);
+    _window.SetFullscreen(fullscreen);
+}
+
+void SdlApp::ToggleFullscreen() {
+    SetFullscreen(!_world.Service<Display>().Fullscreen());
+}
+
+void SdlApp::SyncDisplay() {
+    Display& display = _world.Service<Display>();
+    if (display.Fullscreen() != _window.IsFullscreen()) _window.SetFullscreen(display.Fullscreen());
+    if (display.QuitRequested()) _quit = true;
+}
+
+void SdlApp::DrawOverlays() {
+    for (const Hook& overlay : _overlays) Guarded("Overlay", [&] { overlay(_world); });
+}
+
+void SdlApp::TakeScreenshots(const glm::ivec2& drawable) {
+    Display& display = _world.Service<Display>();
+    if (!display.HasScreenshotRequests()) return;
+    const Image image = ScreenshotWriter::ReadBackBuffer(drawable.x, drawable.y);
+    for (const auto& path : display.TakeScreenshotRequests()) {
+        const bool saved = ScreenshotWriter::WritePng(image, path);
+        if (saved) Log::Info("Screenshot saved to {}", path.string());
+        display.ReportScreenshot(path, saved);
+    }
+}
+
+bool SdlApp::RunFrame() {
+    if (!_renderer || _quit) return false;
+    const double measured = _pacer.Tick();
+    const double frameStart = static_cast<double>(SDL_GetPerformanceCounter());
+    RunInitHooks();
+
+    if (!_events.Pump(_world.Input(), _window)) _quit = true;
+    SyncDisplay();
+    const glm::ivec2 drawable = _window.DrawableSize();
+    _world.Input().SetScreenSize(drawable.x, drawable.y);
+    const float delta = _config.fixedDeltaTime > 0.f ? _config.fixedDeltaTime : static_cast<float>(measured);
+    _world.Step(delta, measured);
+
+    _renderer->Render(_world, drawable.x, drawable.y);
+
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    ImGui::NewFrame();
+    DrawOverlays();
+    _labels.Draw(_world, Vec2(drawable), _window.FramebufferScale());
+    ImGui::Render();
+    glViewport(0, 0, drawable.x, drawable.y);
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+
+    TakeScreenshots(drawable);
+    _window.Swap();
+    _firstFrameDone = true;
+    ++_frames;
+    _lastFrameSeconds = (static_cast<double>(SDL_GetPerformanceCounter()) - frameStart) /
+                        static_cast<double>(SDL_GetPerformanceFrequency());
+
+    if (_config.paceToTargetFrameRate) _pacer.Wait(_world.Time().TargetFrameRate());
+    SyncDisplay();
+    if (_config.maxFrames > 0 && _frames >= _config.maxFrames) _quit = true;
+    return !_quit;
+}
+
+}  // namespace engine::sdl

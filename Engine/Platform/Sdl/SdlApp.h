@@ -1,0 +1,94 @@
+#pragma once
+
+#include "Engine/Platform/Sdl/FramePacer.h"
+#include "Engine/Platform/Sdl/GlSceneRenderer.h"
+#include "Engine/Platform/Sdl/LabelDrawer.h"
+#include "Engine/Platform/Sdl/SdlEventPump.h"
+#include "Engine/Platform/Sdl/SdlWindow.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class World;
+}
+
+namespace engine::sdl {
+
+struct SdlAppConfig {
+    std::string title = "Dead Lanes";
+    int width = 1280;
+    int height = 720;
+    int msaaSamples = 4;
+    bool vsync = true;
+    bool hidden = false;
+    long long maxFrames = 0;     // stop after this many frames; 0 runs until the window closes
+    float fixedDeltaTime = 0.f;  // above 0: every frame advances the world by exactly this (captures, tests)
+    bool paceToTargetFrameRate = true;  // honour World Time().TargetFrameRate()
+};
+
+// The windowed main loop: SDL window and events, the world's frame, the 3D scene, Dear ImGui overlays and
+// 3D labels, screenshots, frame pacing.
+class SdlApp {
+public:
+    using Hook = std::function<void(World&)>;
+
+    SdlApp(World& world, SdlAppConfig config = {});
+    ~SdlApp();
+    SdlApp(const SdlApp&) = delete;
+    SdlApp& operator=(const SdlApp&) = delete;
+
+    // Opens the window and sets up GL and Dear ImGui. False, with Error() telling why, when no display or
+    // no OpenGL 3.3 context can be had.
+    bool Init();
+    const std::string& Error() const { return _error; }
+
+    // Run once, after the Dear ImGui context exists and before the first frame that follows (fonts).
+    void AddInitHook(Hook hook) { _pendingInitHooks.push_back(std::move(hook)); }
+    // Run every frame inside the Dear ImGui frame, after the scene is drawn.
+    void AddOverlay(Hook overlay) { _overlays.push_back(std::move(overlay)); }
+
+    // Runs frames until the window closes, quitting is asked for or maxFrames ran. 0 on a clean end,
+    // 1 when the window could not be opened.
+    int Run();
+    // One frame; false once the loop should end.
+    bool RunFrame();
+    void RequestQuit() { _quit = true; }
+
+    void SetFullscreen(bool fullscreen);
+    void ToggleFullscreen();
+    bool IsFullscreen() const { return _window.IsFullscreen(); }
+
+    const FrameStats& Stats() const { return _renderer ? _renderer->Stats() : _noStats; }
+    long long FramesRun() const { return _frames; }
+    // Wall-clock seconds the last frame took, from its start to the end of the swap.
+    double LastFrameSeconds() const { return _lastFrameSeconds; }
+    const SdlWindow& Window() const { return _window; }
+
+private:
+    void RunInitHooks();
+    void DrawOverlays();
+    void SyncDisplay();
+    void TakeScreenshots(const glm::ivec2& drawable);
+
+    World& _world;
+    SdlAppConfig _config;
+    SdlWindow _window;
+    SdlEventPump _events;
+    FramePacer _pacer;
+    std::unique_ptr<GlSceneRenderer> _renderer;
+    LabelDrawer _labels;
+    std::vector<Hook> _pendingInitHooks;
+    std::vector<Hook> _overlays;
+    std::string _error;
+    FrameStats _noStats;
+    bool _imguiReady = false;
+    bool _firstFrameDone = false;
+    bool _quit = false;
+    long long _frames = 0;
+    double _lastFrameSeconds = 0.0;
+};
+
+}  // namespace engine::sdl

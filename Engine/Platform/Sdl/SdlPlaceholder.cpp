@@ -1,2 +1,0 @@
-// The windowed back end lives in this folder.
-namespace engine::sdl {}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Engine/Core/MathUtil.h"
+
+#include <SDL.h>
+#include <string>
+
+namespace engine::sdl {
+
+struct WindowConfig {
+    std::string title = "Dead Lanes";
+    int width = 1280;
+    int height = 720;
+    bool vsync = true;
+    bool hidden = false;
+};
+
+// A resizable, high-DPI aware SDL window with an OpenGL 3.3 core context.
+class SdlWindow {
+public:
+    SdlWindow() = default;
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    // False, with the reason in `error`, when no display or no suitable context can be had.
+    bool Open(const WindowConfig& config, std::string& error);
+    bool IsOpen() const { return _window != nullptr; }
+
+    SDL_Window* Handle() const { return _window; }
+    SDL_GLContext Context() const { return _context; }
+    // Pixels of the back buffer.
+    glm::ivec2 DrawableSize() const;
+    // Window points (mouse coordinates).
+    glm::ivec2 WindowSize() const;
+    Vec2 FramebufferScale() const;
+    bool VsyncActive() const { return _vsync; }
+    const std::string& GlDescription() const { return _glDescription; }
+
+    bool IsFullscreen() const;
+    void SetFullscreen(bool fullscreen);
+    void Swap() { SDL_GL_SwapWindow(_window); }
+
+private:
+    void Close();
+
+    SDL_Window* _window = nullptr;
+    SDL_GLContext _context = nullptr;
+    bool _videoInitialised = false;
+    bool _vsync = false;
+    std::string _glDescription;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace engine::sdl::shaders {
+
+// Bodies without a #version line: GlShader puts the GLSL 330 core or GLSL ES 300 prefix in front.
+extern const char* const LIT_VERTEX;
+extern const char* const LIT_FRAGMENT;
+extern const char* const SHADOW_VERTEX;
+extern const char* const SHADOW_FRAGMENT;
+extern const char* const SKY_VERTEX;
+extern const char* const SKY_FRAGMENT;
+extern const char* const PARTICLE_VERTEX;
+extern const char* const PARTICLE_FRAGMENT;
+
+}  // namespace engine::sdl::shaders

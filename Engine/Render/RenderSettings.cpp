@@ -1,0 +1,23 @@
+#include "Engine/Render/RenderSettings.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+float RenderSettings::FogFactor(float distance) const {
+    switch (Fog) {
+        case FogMode::None:
+            return 0.f;
+        case FogMode::Linear:
+            if (FogEnd <= FogStart) return distance >= FogEnd ? 1.f : 0.f;
+            return std::clamp((distance - FogStart) / (FogEnd - FogStart), 0.f, 1.f);
+        case FogMode::Exponential: {
+            const float d = FogDensity * std::max(0.f, distance);
+            return 1.f - std::exp(-d * d);
+        }
+    }
+    return 0.f;
+}
+
+}  // namespace engine

@@ -1,0 +1,3 @@
+#pragma once
+
+enum class CameraViewType : int { None = 0, Menu = 1, Game = 2, Rage = 3 };

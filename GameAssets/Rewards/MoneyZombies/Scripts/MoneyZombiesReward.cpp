@@ -1,0 +1,11 @@
+#include "GameAssets/Rewards/MoneyZombies/Scripts/MoneyZombiesReward.h"
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/World.h"
+#include "GameAssets/Scripts/Management/Spawner/ZombieSpawner.h"
+
+void MoneyZombiesReward::OnApplyReward() {
+    if (engine::GameObject* holder = GetWorld().FindWithTag("spawner"))
+        if (ZombieSpawner* spawner = holder->GetComponent<ZombieSpawner>())
+            spawner->ProcessEffect(SpawnerEffectType::MoneyZombies);
+}

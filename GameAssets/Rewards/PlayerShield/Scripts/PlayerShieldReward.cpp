@@ -1,0 +1,10 @@
+#include "GameAssets/Rewards/PlayerShield/Scripts/PlayerShieldReward.h"
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/World.h"
+#include "GameAssets/MainHeroes/Player/Scripts/PlayerController.h"
+
+void PlayerShieldReward::OnApplyReward() {
+    if (engine::GameObject* hero = GetWorld().FindWithTag("Player"))
+        if (PlayerController* player = hero->GetComponent<PlayerController>()) player->ActivateShield();
+}

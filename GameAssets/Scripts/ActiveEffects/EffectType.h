@@ -1,0 +1,3 @@
+#pragma once
+
+enum class EffectType : int { None = 0, Posion = 1, SlowMovement = 2, Rage = 3 };
