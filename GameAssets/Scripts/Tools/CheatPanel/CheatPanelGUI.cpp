@@ -1,0 +1,105 @@
+#include "GameAssets/Scripts/Tools/CheatPanel/CheatPanelGUI.h"
+
+#include "Engine/Core/World.h"
+#include "Engine/UI/DebugGui.h"
+#include "GameAssets/MainHeroes/Player/Scripts/PlayerController.h"
+#include "GameAssets/Scripts/Dto/GameInfo.h"
+#include "GameAssets/Scripts/Management/LineController.h"
+#include "GameAssets/Scripts/Management/Spawner/ZombieSpawner.h"
+#include "GameAssets/UI/ControlButtonUI/Scripts/ControlButtonUI.h"
+
+namespace {
+constexpr float HUGE_AMOUNT = 1000000000.f;
+
+struct SpawnButton {
+    float Offset;
+    const char* Caption;
+    ZombieType Type;
+};
+constexpr SpawnButton SPAWN_BUTTONS[] = {
+    {1200.f, "CASUAL", ZombieType::Casual},
+    {1300.f, "BURRITO", ZombieType::Burrito},
+    {1400.f, "COURIER", ZombieType::Courier},
+    {1500.f, "FAST", ZombieType::Fast},
+    {1600.f, "GIANT", ZombieType::Giant},
+    {1700.f, "HEALER", ZombieType::Healer},
+    {1800.f, "Necromancer", ZombieType::Necromancer},
+    {1900.f, "SOLDIER", ZombieType::Soldier},
+    {2000.f, "SUMMON", ZombieType::Summon},
+    {2100.f, "SUMMONER", ZombieType::Summoner},
+};
+}  // namespace
+
+void CheatPanelGUI::Update() {
+    if (GetWorld().Input().GetKeyDown(engine::Key::F1)) _visible = !_visible;
+}
+
+void CheatPanelGUI::LookUp() {
+    engine::World& world = GetWorld();
+    if (!_player)
+        if (engine::GameObject* hero = world.FindWithTag("Player"))
+            _player = hero->GetComponent<PlayerController>();
+    if (!_spawner) _spawner = world.FindObjectOfType<ZombieSpawner>();
+    if (!_controlButton) _controlButton = world.FindObjectOfType<ControlButtonUI>();
+    if (!_lines) _lines = world.FindObjectOfType<LineController>();
+}
+
+bool CheatPanelGUI::Button(engine::DebugGui& gui, float offset, std::string_view caption) const {
+    const float height = static_cast<float>(GetWorld().Input().ScreenHeight());
+    return gui.Button(engine::Rect{0.f, height - offset, BUTTON_WIDTH, BUTTON_HEIGHT}, caption,
+                      engine::GuiStyle(FONT_SIZE));
+}
+
+void CheatPanelGUI::OnGUI() {
+    if (!_visible) return;
+    LookUp();
+    engine::DebugGui& gui = GetWorld().Service<engine::DebugGui>();
+    if (Button(gui, 500.f, "Open Common Cheats")) {
+        _cheatsOpened = !_cheatsOpened;
+        _spawnListOpened = false;
+    }
+    if (Button(gui, 400.f, "Open Spawner Cheats")) {
+        _spawnListOpened = !_spawnListOpened;
+        _cheatsOpened = false;
+    } else if (_cheatsOpened) {
+        DrawHeroCheats(gui);
+    }
+    if (_spawnListOpened) DrawSpawnerCheats(gui);
+}
+
+void CheatPanelGUI::DrawHeroCheats(engine::DebugGui& gui) {
+    gui.SetColor(engine::Vec4(0.f, 1.f, 1.f, 1.f));
+    PlayerController* hero = _player.Get();
+    if (Button(gui, 600.f, "Disable Shooting") && hero != nullptr)
+        hero->SetShootingDisabled(!hero->ShootingDisabled());
+    if (Button(gui, 700.f, "Kill player") && hero != nullptr) hero->RecieveDamage(HUGE_AMOUNT);
+    if (Button(gui, 800.f, "Heal player") && hero != nullptr) hero->RecieveDamage(-HUGE_AMOUNT);
+    if (Button(gui, 900.f, "Fill player rage")) {
+        if (GameInfo* session = GameInfo::Current()) session->IncreaseRage(HUGE_AMOUNT);
+        if (ControlButtonUI* hud = _controlButton.Get()) hud->UpdateView();
+    }
+    if (Button(gui, 1000.f, "God Mode") && hero != nullptr) hero->SetGodMode(!hero->GodMode());
+}
+
+void CheatPanelGUI::DrawSpawnerCheats(engine::DebugGui& gui) {
+    ZombieSpawner* spawner = _spawner.Get();
+    if (Button(gui, 600.f, "Stop Spawner") && spawner != nullptr) spawner->StopSpawn();
+    if (Button(gui, 700.f, "Restart Spawner") && spawner != nullptr) spawner->ResetSpawn();
+    if (Button(gui, 800.f, "Kill all zombies") && spawner != nullptr) spawner->KillAllZombies();
+    if (Button(gui, 900.f, "Set Line 0")) _spawnLineIndex = 0;
+    if (Button(gui, 1000.f, "Set Line 1")) _spawnLineIndex = 1;
+    if (Button(gui, 1100.f, "Set Line 2")) _spawnLineIndex = 2;
+    for (const SpawnButton& button : SPAWN_BUTTONS)
+        if (Button(gui, button.Offset, button.Caption)) SpawnZombie(button.Type);
+}
+
+void CheatPanelGUI::SpawnZombie(ZombieType zombieType) {
+    ZombieSpawner* spawner = _spawner.Get();
+    LineController* lines = _lines.Get();
+    if (spawner == nullptr || lines == nullptr) return;
+    const Line* line = lines->GetLineByIndex(_spawnLineIndex);
+    const engine::GameObject* end = line != nullptr ? line->LineEnd.Get() : nullptr;
+    if (end == nullptr) return;
+    spawner->SpawnZombieOfType(zombieType, end->transform().Position(), end->transform().Rotation(),
+                               line->LineIndex);
+}

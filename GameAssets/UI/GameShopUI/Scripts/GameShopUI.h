@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Engine/Core/Object.h"
+#include "Engine/Core/Template.h"
+#include "GameAssets/Scripts/Management/UI/UIWidget.h"
+#include "GameAssets/UI/GameShopUI/Scripts/GameShopGood.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace engine {
+class GameObject;
+}
+
+class BarricadeManager;
+class GameShopCardUI;
+class Player;
+class PlayerController;
+
+// The goods shop: one card per good in four grids by category; buying and equipping save the profile.
+class GameShopUI : public UIWidget {
+public:
+    struct SceneRefs {
+        engine::Template CardPrefab;
+        std::vector<std::shared_ptr<const GameShopGood>> Goods;
+        engine::GameObject* WeaponsGrid = nullptr;
+        engine::GameObject* BarricadesGrid = nullptr;
+        engine::GameObject* TrapsGrid = nullptr;
+        engine::GameObject* ConsumablesGrid = nullptr;
+        ::BarricadeManager* BarricadeManager = nullptr;
+    };
+    void SetSceneRefs(const SceneRefs& refs);
+
+    void ShowWidget(std::shared_ptr<const UIWidgetArgs> param) override;
+
+    const std::vector<engine::Ref<GameShopCardUI>>& ShopCards() const { return _shopCards; }
+
+private:
+    void BuildCards();
+    engine::GameObject* GridFor(GoodCategory category) const;
+    void ProcessPurchaise(GameShopCardUI& card);
+    void ProcessApply(GameShopCardUI& card);
+    void UpdateCards();
+    void Save();
+
+    engine::Template _cardPrefab;
+    std::vector<std::shared_ptr<const GameShopGood>> _goods;
+    engine::Ref<engine::GameObject> _weaponsGrid;
+    engine::Ref<engine::GameObject> _barricadesGrid;
+    engine::Ref<engine::GameObject> _trapsGrid;
+    engine::Ref<engine::GameObject> _consumablesGrid;
+    engine::Ref<BarricadeManager> _barricadeManager;
+    engine::Ref<PlayerController> _player;
+    std::vector<engine::Ref<GameShopCardUI>> _shopCards;
+    std::shared_ptr<Player> _playerData;
+    std::function<void()> _onPurchaiseSuccess;
+};

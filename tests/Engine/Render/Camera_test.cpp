@@ -1,0 +1,93 @@
+#include "Engine/Render/Camera.h"
+#include "Engine/Core/World.h"
+#include "Engine/Render/Display.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+constexpr Vec2 SCREEN{1280.f, 720.f};
+
+class CameraTest : public ::testing::Test {
+protected:
+    World world{WorldConfig{.dataDirectory = ::testing::TempDir() + "/render_camera"}};
+    Camera& Make(const char* name) { return world.CreateObject(name).AddComponent<Camera>(); }
+};
+
+TEST_F(CameraTest, MainIsTheFlaggedOneOrElseTheFirstEnabled) {
+    EXPECT_EQ(Camera::Main(world), nullptr);
+    Camera& first = Make("first");
+    Camera& second = Make("second");
+    EXPECT_EQ(Camera::Main(world), &first);
+    first.SetEnabled(false);
+    EXPECT_EQ(Camera::Main(world), &second);
+    first.SetEnabled(true);
+    second.SetMainFlag(true);
+    EXPECT_EQ(Camera::Main(world), &second);
+    second.gameObject().SetActive(false);
+    EXPECT_EQ(Camera::Main(world), &first);
+}
+
+// +x shows on the right, +y at the top, whichever way the camera turns.
+TEST_F(CameraTest, ProjectsRightToTheRightAndUpToTheTop) {
+    Camera& camera = Make("camera");
+    struct Case {
+        Vec3 position;
+        Vec3 forward;
+    };
+    const Case cases[] = {{Vec3(0.f), math::Forward},
+                          {Vec3(4.f, 2.f, -3.f), glm::normalize(Vec3(1.f, -0.3f, 1.f))},
+                          {Vec3(0.f), -math::Forward}};
+    for (const Case& c : cases) {
+        camera.transform().SetPosition(c.position);
+        camera.transform().SetForward(c.forward);
+        const Vec3 ahead = c.position + c.forward * 10.f;
+        const auto centre = camera.WorldToScreenPoint(ahead, SCREEN);
+        const auto right = camera.WorldToScreenPoint(ahead + camera.transform().Right(), SCREEN);
+        const auto up = camera.WorldToScreenPoint(ahead + camera.transform().Up(), SCREEN);
+        ASSERT_TRUE(centre && right && up);
+        EXPECT_NEAR(centre->x, SCREEN.x / 2.f, 0.01f);
+        EXPECT_NEAR(centre->y, SCREEN.y / 2.f, 0.01f);
+        EXPECT_NEAR(centre->z, 10.f, 1e-3f);
+        EXPECT_GT(right->x, centre->x);
+        EXPECT_GT(up->y, centre->y);
+        EXPECT_FALSE(camera.WorldToScreenPoint(c.position - c.forward, SCREEN));
+    }
+    camera.transform().SetPosition(Vec3(0.f));
+    camera.transform().SetForward(math::Forward);
+    EXPECT_GT(camera.WorldToScreenPoint({3.f, 0.f, 10.f}, SCREEN)->x, SCREEN.x / 2.f);
+}
+
+TEST_F(CameraTest, ScreenRaysPassThroughTheProjectedPoint) {
+    Camera& camera = Make("camera");
+    camera.transform().SetPosition({1.f, 5.f, -2.f});
+    camera.transform().LookAt({0.f, 0.f, 10.f});
+    const Vec3 target(2.f, 1.f, 8.f);
+    const auto screen = camera.WorldToScreenPoint(target, SCREEN);
+    ASSERT_TRUE(screen);
+    const CameraRay ray = camera.ScreenPointToRay(Vec2(*screen), SCREEN);
+    const Vec3 toTarget = glm::normalize(target - ray.origin);
+    EXPECT_GT(glm::dot(ray.direction, toTarget), 0.99999f);
+}
+
+TEST(DisplayTest, ScreenshotRequestsWaitForTheBackEnd) {
+    World world(WorldConfig{.dataDirectory = ::testing::TempDir() + "/render_display"});
+    auto& display = world.Service<Display>();
+    display.RequestScreenshot("a.png");
+    display.RequestScreenshot("b.png");
+    EXPECT_TRUE(display.HasScreenshotRequests());
+    const auto taken = display.TakeScreenshotRequests();
+    ASSERT_EQ(taken.size(), 2u);
+    EXPECT_FALSE(display.HasScreenshotRequests());
+    display.ReportScreenshot(taken[1], true);
+    display.ReportScreenshot(taken[0], false);
+    EXPECT_EQ(display.ScreenshotsSaved(), 1);
+    EXPECT_EQ(display.ScreenshotsFailed(), 1);
+    EXPECT_EQ(display.LastScreenshot(), "b.png");
+    display.ToggleFullscreen();
+    EXPECT_TRUE(display.Fullscreen());
+}
+
+}  // namespace
