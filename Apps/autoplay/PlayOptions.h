@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Command line of the automatic player.
+struct PlayOptions {
+    int Sessions = 1;
+    std::uint32_t Seed = 1;
+    std::string Strategy = "competent";
+    // Frames one session may last before the player leaves it through the pause menu.
+    long long MaxFrames = 60LL * 60 * 30;
+    // Empty: a fresh temporary folder, removed at the end.
+    std::filesystem::path StoreDir;
+    bool Cheats = false;
+    bool FreshProfile = false;
+    // Frames to wait for the main menu before giving up.
+    long long MenuTimeoutFrames = 60LL * 60;
+
+    static constexpr const char* USAGE =
+        "Usage: deadlanes-autoplay [--sessions N] [--seed S] [--strategy idle|competent|monkey]\n"
+        "                          [--max-frames N] [--store-dir PATH] [--cheats] [--fresh-profile]\n";
+};
+
+// The options, or nothing with `error` set.
+std::optional<PlayOptions> ParsePlayOptions(const std::vector<std::string>& args, std::string& error);
