@@ -42,6 +42,8 @@ std::optional<PlayOptions> ParsePlayOptions(const std::vector<std::string>& args
             ++i;
         } else if (arg == "--cheats") {
             options.Cheats = true;
+        } else if (arg == "--until-menu") {
+            options.UntilMenu = true;
         } else if (arg == "--fresh-profile") {
             options.FreshProfile = true;
         } else {

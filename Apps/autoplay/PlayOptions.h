@@ -17,12 +17,15 @@ struct PlayOptions {
     std::filesystem::path StoreDir;
     bool Cheats = false;
     bool FreshProfile = false;
+    // Only start the game, print how long the first main-menu frame took, and quit.
+    bool UntilMenu = false;
     // Frames to wait for the main menu before giving up.
     long long MenuTimeoutFrames = 60LL * 60;
 
     static constexpr const char* USAGE =
         "Usage: deadlanes-autoplay [--sessions N] [--seed S] [--strategy idle|competent|monkey]\n"
-        "                          [--max-frames N] [--store-dir PATH] [--cheats] [--fresh-profile]\n";
+        "                          [--max-frames N] [--store-dir PATH] [--cheats] [--fresh-profile]\n"
+        "       deadlanes-autoplay --until-menu   (time the start-up to the first main-menu frame)\n";
 };
 
 // The options, or nothing with `error` set.
