@@ -1,7 +1,7 @@
 # Dead Lanes: the two commands (make run, make test) set everything up on a fresh Debian machine.
 JOBS ?= $(shell nproc)
 BUILD_RELEASE := build/release
-.PHONY: deps configure build run test asan bench soak fuzz clean
+.PHONY: deps configure build run test asan bench soak soak-asan soak-memory fuzz clean
 
 deps:
 	@scripts/install-deps.sh
@@ -26,6 +26,17 @@ asan: deps
 
 bench: build
 	scripts/run-benchmarks.sh $(BUILD_RELEASE)
+
+# Long monkey soaks of the automatic player: 1,000 sessions (100 seeds of 10 sessions each).
+soak: build
+	scripts/soak.sh $(BUILD_RELEASE)/Apps/deadlanes-autoplay 100 10
+
+soak-asan: asan
+	scripts/soak.sh build/asan/Apps/deadlanes-autoplay 100 10
+
+# Resident memory after 100 sessions in one process against the 10th.
+soak-memory: build
+	scripts/soak-memory.sh $(BUILD_RELEASE)/Apps/deadlanes-autoplay 100
 
 clean:
 	rm -rf build
