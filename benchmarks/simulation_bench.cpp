@@ -20,8 +20,9 @@
 
 namespace {
 
-constexpr ZombieType KINDS[] = {ZombieType::Casual, ZombieType::Fast, ZombieType::Giant, ZombieType::Courier,
-                                ZombieType::Burrito, ZombieType::Soldier, ZombieType::Healer};
+constexpr ZombieType KINDS[] = {ZombieType::Casual,  ZombieType::Fast,    ZombieType::Giant,
+                                ZombieType::Courier, ZombieType::Burrito, ZombieType::Soldier,
+                                ZombieType::Healer};
 
 // What the benchmark needs of a running game.
 struct Field {
@@ -83,8 +84,11 @@ bool RunOnRealScenes() {
     AutoPlayer player(options);
     if (!player.WaitForMainMenu() || !player.StartSession()) return false;
     engine::World& world = player.World();
-    Field field{"game scenes", &world, [&player] { player.Backend().StepFrame(); },
-                world.FindObjectOfType<ZombieSpawner>(), world.FindObjectOfType<LineController>(),
+    Field field{"game scenes",
+                &world,
+                [&player] { player.Backend().StepFrame(); },
+                world.FindObjectOfType<ZombieSpawner>(),
+                world.FindObjectOfType<LineController>(),
                 world.FindObjectOfType<PlayerController>()};
     if (!field.Spawner || !field.Lines || !field.Hero) return false;
     field.Spawner->StopSpawn();
@@ -98,8 +102,12 @@ class CodeBuiltBattlefield : public combattest::CombatTest {};
 
 TEST_F(CodeBuiltBattlefield, Simulation) {
     BuildBattlefield();
-    Field field{"code-built battlefield (game scenes not built yet)", &world, [this] { backend.StepFrame(); },
-                spawner, lines, hero};
+    Field field{"code-built battlefield (game scenes not built yet)",
+                &world,
+                [this] { backend.StepFrame(); },
+                spawner,
+                lines,
+                hero};
     g_field = &field;
     RegisterAndRun();
     g_field = nullptr;

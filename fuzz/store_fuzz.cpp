@@ -35,7 +35,8 @@ void RequireUsable(const Player& player) {
     Require(player.Money() >= 0 && player.GrenadesCount() >= 0 && player.Hammers() >= 0 &&
                 player.LootBoxCount() >= 0 && player.HighScore() >= 0,
             "a counter is below 0");
-    Require(std::isfinite(player.PlayerMaxHealth()) && player.PlayerMaxHealth() > 0.f, "unusable maximum health");
+    Require(std::isfinite(player.PlayerMaxHealth()) && player.PlayerMaxHealth() > 0.f,
+            "unusable maximum health");
     Require(std::isfinite(player.RageDuration()) && player.RageDuration() >= 0.f, "unusable rage duration");
 }
 
@@ -47,7 +48,8 @@ void WriteStoreFile(const std::uint8_t* data, std::size_t size) {
 }
 
 // Every key and value of a store, through its public reads.
-std::map<std::string, std::string> OtherKeys(const engine::KeyValueStore& store, const std::vector<std::string>& keys) {
+std::map<std::string, std::string> OtherKeys(const engine::KeyValueStore& store,
+                                             const std::vector<std::string>& keys) {
     std::map<std::string, std::string> values;
     for (const std::string& key : keys)
         if (key != PrefsManager::PLAYER_KEY && store.HasKey(key)) values[key] = store.GetString(key);

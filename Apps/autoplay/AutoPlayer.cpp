@@ -39,25 +39,44 @@ AutoPlayer::AutoPlayer(PlayOptions options)
     : _options(std::move(options)),
       _storeDir(_options.StoreDir.empty() ? MakeTempStore(_options.Seed) : _options.StoreDir),
       _ownsStoreDir(_options.StoreDir.empty()),
-      _world([&] {
+      _ownedWorld([&] {
           std::filesystem::create_directories(_storeDir);
           if (_options.FreshProfile) std::filesystem::remove(_storeDir / engine::KeyValueStore::FILE_NAME);
-          return std::make_unique<engine::World>(engine::WorldConfig{.dataDirectory = _storeDir, .seed = _options.Seed});
+          return std::make_unique<engine::World>(
+              engine::WorldConfig{.dataDirectory = _storeDir, .seed = _options.Seed});
       }()),
-      _backend(std::make_unique<engine::HeadlessBackend>(*_world, 1.f / 60.f, SCREEN_WIDTH, SCREEN_HEIGHT)),
+      _ownedBackend(
+          std::make_unique<engine::HeadlessBackend>(*_ownedWorld, 1.f / 60.f, SCREEN_WIDTH, SCREEN_HEIGHT)),
+      _world(_ownedWorld.get()),
+      _backend(_ownedBackend.get()),
       _ui(*_world),
       _input(*_backend),
       _strategy(MakeStrategy(_options.Strategy, _options.Seed)) {
     scenes::RegisterGameScenes(*_world, std::make_shared<DesignData>());
     _world->LoadSceneNow(scenes::STARTUP_SCENE);
+    HookObserver();
+}
+
+AutoPlayer::AutoPlayer(PlayOptions options, engine::World& world, engine::HeadlessBackend& backend)
+    : _options(std::move(options)),
+      _storeDir(world.DataDirectory()),
+      _world(&world),
+      _backend(&backend),
+      _ui(world),
+      _input(backend),
+      _strategy(MakeStrategy(_options.Strategy, _options.Seed)) {
+    HookObserver();
+}
+
+void AutoPlayer::HookObserver() {
     _input.SetFrameHook([this] {
         if (_observeFrame) _observeFrame();
     });
 }
 
 AutoPlayer::~AutoPlayer() {
-    _backend.reset();
-    _world.reset();
+    _ownedBackend.reset();
+    _ownedWorld.reset();
     if (_ownsStoreDir) {
         std::error_code ignored;
         std::filesystem::remove_all(_storeDir, ignored);
@@ -84,7 +103,8 @@ bool AutoPlayer::PressButton(engine::Button* button) {
 bool AutoPlayer::StartSession() {
     const MainMenuUI* menu = _ui.Shown<MainMenuUI>();
     if (!menu || !PressButton(_ui.FindButton(*menu->WidgetWindow(), START_KEYWORDS))) return false;
-    return _backend->StepUntil([this] { return _ui.Shown<ControlButtonUI>() != nullptr; }, SCREEN_TIMEOUT_FRAMES);
+    return _backend->StepUntil([this] { return _ui.Shown<ControlButtonUI>() != nullptr; },
+                               SCREEN_TIMEOUT_FRAMES);
 }
 
 bool AutoPlayer::GameOverShown() const {
@@ -117,8 +137,8 @@ int AutoPlayer::CloseLootBoxes() {
 }
 
 bool AutoPlayer::CloseResultScreen() {
-    const bool shown = _backend->StepUntil([this] { return _ui.Shown<GameResultUI>() != nullptr; },
-                                           SCREEN_TIMEOUT_FRAMES);
+    const bool shown =
+        _backend->StepUntil([this] { return _ui.Shown<GameResultUI>() != nullptr; }, SCREEN_TIMEOUT_FRAMES);
     if (!shown) return false;
     const GameResultUI* result = _ui.Shown<GameResultUI>();
     return PressButton(_ui.FindButton(*result->WidgetWindow(), RESULT_MENU_KEYWORDS));
@@ -136,7 +156,8 @@ SessionSummary AutoPlayer::PlaySession(int index) {
         summary.End = std::move(end);
         summary.Frames = _world->Time().FrameCount() - startFrame;
         summary.SimulatedSeconds = _world->Time().UnscaledTime() - startTime;
-        summary.WallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+        summary.WallSeconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
         summary.PeakMemoryKb = PeakResidentKb();
         summary.ResidentMemoryKb = CurrentResidentKb();
         return summary;

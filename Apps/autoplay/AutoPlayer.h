@@ -24,7 +24,10 @@ public:
     // Frames the screens may take to answer a press.
     static constexpr int SCREEN_TIMEOUT_FRAMES = 60 * 20;
 
+    // Loads the real scenes into a world of its own.
     explicit AutoPlayer(PlayOptions options);
+    // Plays a world someone else built and keeps (tests on code-built scenes); the store options are unused.
+    AutoPlayer(PlayOptions options, engine::World& world, engine::HeadlessBackend& backend);
     ~AutoPlayer();
     AutoPlayer(const AutoPlayer&) = delete;
     AutoPlayer& operator=(const AutoPlayer&) = delete;
@@ -38,11 +41,13 @@ public:
 
     engine::World& World() { return *_world; }
     engine::HeadlessBackend& Backend() { return *_backend; }
+    const PlayOptions& Options() const { return _options; }
     UiProbe& Ui() { return _ui; }
     GestureInput& Input() { return _input; }
     const std::filesystem::path& StoreDir() const { return _storeDir; }
 
 private:
+    void HookObserver();
     bool PressButton(engine::Button* button);
     bool GameOverShown() const;
     void LeaveThroughPauseMenu();
@@ -53,8 +58,10 @@ private:
     PlayOptions _options;
     std::filesystem::path _storeDir;
     bool _ownsStoreDir = false;
-    std::unique_ptr<engine::World> _world;
-    std::unique_ptr<engine::HeadlessBackend> _backend;
+    std::unique_ptr<engine::World> _ownedWorld;
+    std::unique_ptr<engine::HeadlessBackend> _ownedBackend;
+    engine::World* _world;
+    engine::HeadlessBackend* _backend;
     UiProbe _ui;
     GestureInput _input;
     std::unique_ptr<Strategy> _strategy;

@@ -78,8 +78,8 @@ bool CompetentStrategy::TryGrenade(PlayContext& context) {
     if (!nearest || nearestDistance > PlayerController::AIM_DISTANCE) return false;
     int cluster = 0;
     for (const Zombie* zombie : zombies)
-        if (Threatening(*zombie) &&
-            engine::math::Distance(zombie->transform().Position(), nearest->transform().Position()) <= CLUSTER_RADIUS)
+        if (Threatening(*zombie) && engine::math::Distance(zombie->transform().Position(),
+                                                           nearest->transform().Position()) <= CLUSTER_RADIUS)
             ++cluster;
     if (cluster < CLUSTER_SIZE) return false;
     context.Input.Swipe(*area, SwipeType::Up);

@@ -17,10 +17,18 @@ void GestureInput::Swipe(const engine::Rect& area, SwipeType direction) {
     const float length = std::min(area.Width, area.Height) * SWIPE_LENGTH;
     engine::Vec2 offset{0.f, 0.f};
     switch (direction) {
-        case SwipeType::Right: offset.x = length; break;
-        case SwipeType::Left: offset.x = -length; break;
-        case SwipeType::Up: offset.y = length; break;
-        case SwipeType::Down: offset.y = -length; break;
+        case SwipeType::Right:
+            offset.x = length;
+            break;
+        case SwipeType::Left:
+            offset.x = -length;
+            break;
+        case SwipeType::Up:
+            offset.y = length;
+            break;
+        case SwipeType::Down:
+            offset.y = -length;
+            break;
     }
     _backend.PointerDown(from);
     Step();

@@ -50,7 +50,8 @@ std::optional<PlayOptions> ParsePlayOptions(const std::vector<std::string>& args
             ok = false;
         }
         if (!ok) {
-            error = "Unknown or bad option: " + arg + (hasValue && arg.rfind("--", 0) == 0 ? " " + value : "");
+            error =
+                "Unknown or bad option: " + arg + (hasValue && arg.rfind("--", 0) == 0 ? " " + value : "");
             return std::nullopt;
         }
     }

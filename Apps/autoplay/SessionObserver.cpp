@@ -18,33 +18,54 @@ constexpr float PICKUP_DISTANCE = MovableReward::ARRIVAL_DISTANCE + 1.5f;
 
 std::string SessionObserver::KindName(ZombieType type) {
     switch (type) {
-        case ZombieType::None: return "None";
-        case ZombieType::Casual: return "Casual";
-        case ZombieType::Fast: return "Fast";
-        case ZombieType::Giant: return "Giant";
-        case ZombieType::Courier: return "Courier";
-        case ZombieType::Burrito: return "Burrito";
-        case ZombieType::Soldier: return "Soldier";
-        case ZombieType::Summoner: return "Summoner";
-        case ZombieType::Healer: return "Healer";
-        case ZombieType::Summon: return "Summon";
-        case ZombieType::Necromancer: return "Necromancer";
+        case ZombieType::None:
+            return "None";
+        case ZombieType::Casual:
+            return "Casual";
+        case ZombieType::Fast:
+            return "Fast";
+        case ZombieType::Giant:
+            return "Giant";
+        case ZombieType::Courier:
+            return "Courier";
+        case ZombieType::Burrito:
+            return "Burrito";
+        case ZombieType::Soldier:
+            return "Soldier";
+        case ZombieType::Summoner:
+            return "Summoner";
+        case ZombieType::Healer:
+            return "Healer";
+        case ZombieType::Summon:
+            return "Summon";
+        case ZombieType::Necromancer:
+            return "Necromancer";
     }
     return "Unknown";
 }
 
 std::string SessionObserver::RewardName(RewardType type) {
     switch (type) {
-        case RewardType::None: return "None";
-        case RewardType::Money: return "Money";
-        case RewardType::Medkit: return "Medkit";
-        case RewardType::LootBox: return "LootBox";
-        case RewardType::PlayerShield: return "PlayerShield";
-        case RewardType::SlowZombies: return "SlowZombies";
-        case RewardType::BarricadeShield: return "BarricadeShield";
-        case RewardType::Hammer: return "Hammer";
-        case RewardType::MoneyZombies: return "MoneyZombies";
-        case RewardType::ScoreBoost: return "ScoreBoost";
+        case RewardType::None:
+            return "None";
+        case RewardType::Money:
+            return "Money";
+        case RewardType::Medkit:
+            return "Medkit";
+        case RewardType::LootBox:
+            return "LootBox";
+        case RewardType::PlayerShield:
+            return "PlayerShield";
+        case RewardType::SlowZombies:
+            return "SlowZombies";
+        case RewardType::BarricadeShield:
+            return "BarricadeShield";
+        case RewardType::Hammer:
+            return "Hammer";
+        case RewardType::MoneyZombies:
+            return "MoneyZombies";
+        case RewardType::ScoreBoost:
+            return "ScoreBoost";
     }
     return "Unknown";
 }

@@ -19,7 +19,8 @@ std::string Lower(std::string_view text) {
 }
 
 bool IsAncestorOrSelf(const engine::GameObject* ancestor, const engine::GameObject* object) {
-    for (const engine::GameObject* o = object; o; o = o->transform().Parent() ? &o->transform().Parent()->gameObject() : nullptr)
+    for (const engine::GameObject* o = object; o;
+         o = o->transform().Parent() ? &o->transform().Parent()->gameObject() : nullptr)
         if (o == ancestor) return true;
     return false;
 }
@@ -35,8 +36,9 @@ std::string UiProbe::Caption(const engine::GameObject& object) {
 
 bool UiProbe::ContainsKeyword(std::string_view caption, const std::vector<std::string_view>& keywords) {
     const std::string lower = Lower(caption);
-    return std::any_of(keywords.begin(), keywords.end(),
-                       [&](std::string_view keyword) { return lower.find(Lower(keyword)) != std::string::npos; });
+    return std::any_of(keywords.begin(), keywords.end(), [&](std::string_view keyword) {
+        return lower.find(Lower(keyword)) != std::string::npos;
+    });
 }
 
 std::vector<engine::Button*> UiProbe::Buttons(const engine::GameObject& root) const {

@@ -27,7 +27,8 @@ public:
 
     // The first pressable button under `root` whose name or label contains one of the keywords
     // (case-insensitive), in hierarchy order.
-    engine::Button* FindButton(const engine::GameObject& root, const std::vector<std::string_view>& keywords) const;
+    engine::Button* FindButton(const engine::GameObject& root,
+                               const std::vector<std::string_view>& keywords) const;
     // Every pressable button under `root`.
     std::vector<engine::Button*> Buttons(const engine::GameObject& root) const;
     // The screen point (pixels, y upward) where a press reaches the button, if the button is on top there.

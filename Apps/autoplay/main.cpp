@@ -15,7 +15,8 @@ namespace {
 int TimeStartup(const PlayOptions& options, std::chrono::steady_clock::time_point processStart) {
     AutoPlayer player(options);
     const bool shown = player.WaitForMainMenu();
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - processStart).count();
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - processStart).count();
     engine::Json json;
     json["main_menu_shown"] = shown;
     json["startup_wall_seconds"] = wall;
@@ -43,7 +44,8 @@ int main(int argc, char** argv) {
         const SessionSummary summary = player.PlaySession(session);
         std::printf("%s\n", engine::json::Dump(summary.ToJson()).c_str());
         std::fflush(stdout);
-        const bool ended = summary.End == "game_over" || summary.End == "menu_exit" || summary.End == "frame_limit";
+        const bool ended =
+            summary.End == "game_over" || summary.End == "menu_exit" || summary.End == "frame_limit";
         if (!ended) {
             ++failures;
             break;

@@ -41,7 +41,8 @@ pid_t StartChurn(const std::filesystem::path& store) {
 // kill the stored profile must be the last one saved or the one being saved: readable, never fresh, and
 // never older than what an earlier trial found.
 TEST(KillDuringSave, StoredProfileIsTheOldOrTheNewOneNeverLost) {
-    const auto store = std::filesystem::temp_directory_path() / ("deadlanes-kill-save-" + std::to_string(getpid()));
+    const auto store =
+        std::filesystem::temp_directory_path() / ("deadlanes-kill-save-" + std::to_string(getpid()));
     std::filesystem::remove_all(store);
     std::filesystem::create_directories(store);
     std::mt19937 random(20261230u);

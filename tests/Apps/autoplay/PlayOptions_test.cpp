@@ -23,8 +23,8 @@ TEST(PlayOptions, ReadsEveryOption) {
 
 TEST(PlayOptions, RejectsBadInput) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--sessions", "0"},   {"--sessions", "x"},       {"--sessions"},          {"--strategy", "clever"},
-        {"--max-frames", "-5"}, {"--seed", "12ab"},       {"--store-dir", ""},     {"--unknown"},
+        {"--sessions", "0"},    {"--sessions", "x"}, {"--sessions"},      {"--strategy", "clever"},
+        {"--max-frames", "-5"}, {"--seed", "12ab"},  {"--store-dir", ""}, {"--unknown"},
     };
     for (const auto& args : cases) {
         std::string error;
