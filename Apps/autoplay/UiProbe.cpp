@@ -29,8 +29,10 @@ bool IsAncestorOrSelf(const engine::GameObject* ancestor, const engine::GameObje
 
 std::string UiProbe::Caption(const engine::GameObject& object) {
     std::string caption = Lower(object.Name());
-    for (const engine::Text* text : object.GetComponentsInChildren<engine::Text>())
-        caption += " " + Lower(text->GetText());
+    for (const engine::Text* text : object.GetComponentsInChildren<engine::Text>()) {
+        caption.push_back(' ');
+        caption.append(Lower(text->GetText()));
+    }
     return caption;
 }
 

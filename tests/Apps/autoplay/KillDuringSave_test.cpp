@@ -2,6 +2,8 @@
 #include "GameAssets/Scripts/Dto/PlayerSaveFormat.h"
 #include "GameAssets/Scripts/Management/PrefsManager.h"
 
+#include "Engine/Core/Json.h"
+
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -18,14 +20,26 @@
 namespace {
 
 constexpr int TRIALS = 300;
-// The child is killed within this many microseconds of its start; it saves continually once running.
-constexpr int MAX_KILL_DELAY_US = 30000;
+// Once the child has saved in this trial it is killed within this many microseconds; a save takes a few
+// milliseconds (flushes to disk), so the kills land at every point of a save.
+constexpr int MAX_KILL_DELAY_US = 8000;
 
 std::string ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// The money of the stored profile, read without touching the file (the store sets unreadable files aside).
+int StoredMoney(const std::filesystem::path& file) {
+    const auto root = nlohmann::json::parse(ReadFile(file), nullptr, false);
+    if (!root.is_object() || !root.contains(PrefsManager::PLAYER_KEY) ||
+        !root[PrefsManager::PLAYER_KEY].is_string())
+        return -1;
+    std::string error;
+    const auto profile = PlayerSaveFormat::Read(root[PrefsManager::PLAYER_KEY].get<std::string>(), error);
+    return profile ? profile->Money() : -1;
 }
 
 pid_t StartChurn(const std::filesystem::path& store) {
@@ -53,14 +67,16 @@ TEST(KillDuringSave, StoredProfileIsTheOldOrTheNewOneNeverLost) {
     for (int trial = 0; trial < TRIALS; ++trial) {
         const pid_t child = StartChurn(store);
         ASSERT_GT(child, 0);
+        const auto file = store / engine::KeyValueStore::FILE_NAME;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (StoredMoney(file) <= lastMoney && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
         std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
         kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
         if (WIFSIGNALED(status)) ++killedMidRun;
         ASSERT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 3) << "the churn read back a wrong profile";
-
-        const auto file = store / engine::KeyValueStore::FILE_NAME;
         if (!std::filesystem::exists(file)) {
             ASSERT_EQ(lastMoney, 0) << "trial " << trial << ": the store vanished after a save";
             continue;
@@ -74,8 +90,8 @@ TEST(KillDuringSave, StoredProfileIsTheOldOrTheNewOneNeverLost) {
         ASSERT_GE(profile->Money(), 1) << "trial " << trial << ": a fresh profile came back";
         lastMoney = profile->Money();
     }
-    EXPECT_GT(killedMidRun, TRIALS / 2);
-    EXPECT_GT(lastMoney, TRIALS / 2) << "too few saves happened between the kills to test anything";
+    EXPECT_GT(killedMidRun, TRIALS * 9 / 10) << "the churn was meant to be killed while saving";
+    EXPECT_GT(lastMoney, TRIALS) << "every trial saves at least once";
     for (const auto& entry : std::filesystem::directory_iterator(store))
         EXPECT_TRUE(entry.path().filename() == engine::KeyValueStore::FILE_NAME ||
                     entry.path().filename().string().find(".tmp") != std::string::npos)
