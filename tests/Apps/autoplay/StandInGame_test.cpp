@@ -145,6 +145,38 @@ TEST_F(StandInGameTest, MonkeyLeavesThroughThePauseMenuAtTheFrameLimit) {
     EXPECT_TRUE(player.WaitForMainMenu());
 }
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define DEADLANES_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(DEADLANES_ASAN)
+constexpr bool SANITIZED = true;
+#else
+constexpr bool SANITIZED = false;
+#endif
+
+// 100 sessions in one world: where the resident memory is after the 100th is within a few megabytes of
+// where it was after the 10th.
+TEST_F(StandInGameTest, MemoryDoesNotGrowFromSessionToSession) {
+    if (SANITIZED) GTEST_SKIP() << "the sanitizer's quarantine holds freed memory";
+    PlayOptions options = Options("monkey", 9);
+    options.Cheats = true;
+    options.MaxFrames = 60 * 30;
+    AutoPlayer player(options, world, backend);
+    ASSERT_TRUE(player.WaitForMainMenu());
+    long tenth = 0;
+    long last = 0;
+    for (int session = 1; session <= 100; ++session) {
+        const SessionSummary summary = player.PlaySession(session);
+        ASSERT_NE(summary.End.find_first_of("_"), std::string::npos) << summary.ToJson().dump();
+        if (session == 10) tenth = summary.ResidentMemoryKb;
+        last = summary.ResidentMemoryKb;
+    }
+    std::printf("resident memory: %ld kB after session 10, %ld kB after session 100\n", tenth, last);
+    EXPECT_LE(last - tenth, 4 * 1024);
+}
+
 // One stand-in game per run, built afresh, as a new process would.
 class StandInGameRun : public StandInGameTest {
 public:
