@@ -1,7 +1,7 @@
 # Dead Lanes: the two commands (make run, make test) set everything up on a fresh Debian machine.
 JOBS ?= $(shell nproc)
 BUILD_RELEASE := build/release
-.PHONY: deps configure build run test asan bench soak soak-asan soak-memory fuzz clean
+.PHONY: deps configure build run test asan bench soak soak-asan soak-memory balance fuzz clean
 
 deps:
 	@scripts/install-deps.sh
@@ -33,6 +33,10 @@ soak: build
 
 soak-asan: asan
 	scripts/soak.sh build/asan/Apps/deadlanes-autoplay 100 10
+
+# Waves reached by the idle and the competent strategy over 50 seeds on a fresh profile.
+balance: build
+	scripts/balance.sh $(BUILD_RELEASE)/Apps/deadlanes-autoplay 50
 
 # Resident memory after 100 sessions in one process against the 10th.
 soak-memory: build
