@@ -3,18 +3,21 @@
 //   --screenshot PATH  save the last frame (of --frames, default 90) as a PNG
 //   --bench-demo       time frames of a heavy demo scene (500 lit objects, 2,000 particles) and print them
 //   --bench-frames N   frames timed by --bench-demo (default 300)
+//   --msaa N           samples per pixel (default 4; 1 turns multisampling off)
 //   --hidden           do not show the window (captures, benchmarks)
+#include "DemoUi.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/World.h"
 #include "Engine/Platform/Sdl/SdlApp.h"
+#include "Engine/Platform/Sdl/SdlAudioOutput.h"
+#include "Engine/Platform/Sdl/UiDrawer.h"
+#include "Engine/Platform/Sdl/UiFonts.h"
 #include "Engine/Render/DemoScene.h"
 #include "Engine/Render/Display.h"
 
-#include <imgui.h>
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +30,7 @@ struct Options {
     bool bench = false;
     long long benchFrames = 300;
     bool hidden = false;
+    long long msaa = 4;
 };
 
 bool ParseCount(std::string_view text, long long& out) {
@@ -46,13 +50,15 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             options.bench = true;
         } else if (arg == "--bench-frames" && hasValue && ParseCount(argv[i + 1], options.benchFrames)) {
             ++i;
+        } else if (arg == "--msaa" && hasValue && ParseCount(argv[i + 1], options.msaa)) {
+            ++i;
         } else if (arg == "--hidden") {
             options.hidden = true;
         } else {
             std::fprintf(
                 stderr,
                 "Unknown or incomplete option: %s\nUsage: deadlanes [--frames N] [--screenshot PATH] "
-                "[--bench-demo [--bench-frames N]] [--hidden]\n",
+                "[--bench-demo [--bench-frames N]] [--msaa N] [--hidden]\n",
                 argv[i]);
             return false;
         }
@@ -69,16 +75,6 @@ public:
             GetWorld().Service<engine::Display>().ToggleFullscreen();
     }
 };
-
-void LoadFont() {
-    const char* const candidates[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-                                      "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"};
-    for (const char* path : candidates)
-        if (std::filesystem::exists(path)) {
-            ImGui::GetIO().Fonts->AddFontFromFileTTF(path, 48.f);
-            return;
-        }
-}
 
 int RunBenchmark(engine::sdl::SdlApp& app, long long frames) {
     constexpr int WARM_UP_FRAMES = 30;
@@ -115,6 +111,7 @@ int main(int argc, char** argv) {
     config.title = "Dead Lanes";
     config.hidden = options.hidden;
     config.maxFrames = options.frames;
+    config.msaaSamples = static_cast<int>(options.msaa);
     if (options.bench) {
         config.vsync = false;
         config.paceToTargetFrameRate = false;
@@ -127,7 +124,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "deadlanes: %s\n", app.Error().c_str());
         return 1;
     }
-    app.AddInitHook([](engine::World&) { LoadFont(); });
+    app.AddInitHook([](engine::World& w) {
+        engine::sdl::LoadUiFonts();
+        engine::sdl::AttachAudioOutput(w);
+    });
+    app.AddOverlay([](engine::World& w) { engine::sdl::DrawUi(w); });
     world.CreateObject("app_keys").AddComponent<FullscreenKey>();
     engine::DemoSceneOptions demo;
     if (options.bench) {
@@ -135,6 +136,7 @@ int main(int argc, char** argv) {
         demo.particleBudget = 2000;
     }
     engine::DemoScene::Build(world, demo);
+    BuildDemoUi(world);
 
     if (options.bench) return RunBenchmark(app, options.benchFrames);
     if (!options.screenshot.empty())

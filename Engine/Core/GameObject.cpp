@@ -11,6 +11,11 @@ GameObject::GameObject(World& world, std::string name)
 
 GameObject::~GameObject() = default;
 
+void GameObject::SetLayer(int layer) {
+    _layer = layer < 0 ? 0 : (layer > 31 ? 31 : layer);
+    _world->MarkSceneChanged();
+}
+
 void GameObject::SetLayerRecursively(int layer) {
     SetLayer(layer);
     for (GameObject* child : _children) child->SetLayerRecursively(layer);
@@ -40,6 +45,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (_parent) std::erase(_parent->_children, this);
     _parent = parent;
     if (_parent) _parent->_children.push_back(this);
+    _world->MarkSceneChanged();
     if (worldPositionStays) {
         _transform.SetPosition(position);
         _transform.SetRotation(rotation);

@@ -27,7 +27,7 @@ public:
     void SetTag(std::string tag) { _tag = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return _tag == tag; }
     int Layer() const { return _layer; }
-    void SetLayer(int layer) { _layer = layer < 0 ? 0 : (layer > 31 ? 31 : layer); }
+    void SetLayer(int layer);
     void SetLayerRecursively(int layer);
 
     bool ActiveSelf() const { return _activeSelf; }

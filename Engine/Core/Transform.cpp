@@ -1,6 +1,7 @@
 #include "Engine/Core/Transform.h"
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/World.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -19,6 +20,7 @@ Vec3 Transform::Position() const {
 void Transform::SetPosition(const Vec3& position) {
     const Transform* parent = Parent();
     _localPosition = parent ? parent->InverseTransformPoint(position) : position;
+    Changed();
 }
 
 Quat Transform::Rotation() const {
@@ -29,6 +31,7 @@ Quat Transform::Rotation() const {
 void Transform::SetRotation(const Quat& rotation) {
     const Transform* parent = Parent();
     _localRotation = parent ? glm::normalize(glm::inverse(parent->Rotation()) * rotation) : rotation;
+    Changed();
 }
 
 void Transform::SetPositionAndRotation(const Vec3& position, const Quat& rotation) {
@@ -56,9 +59,13 @@ void Transform::Translate(const Vec3& delta, Space relativeTo) {
 void Transform::Rotate(const Vec3& eulerDegrees, Space relativeTo) {
     const Quat delta = math::Euler(eulerDegrees);
     if (relativeTo == Space::Self)
-        _localRotation = glm::normalize(_localRotation * delta);
+        SetLocalRotation(glm::normalize(_localRotation * delta));
     else
         SetRotation(glm::normalize(delta * Rotation()));
+}
+
+void Transform::Changed() {
+    _owner->GetWorld().MarkSceneChanged();
 }
 
 Mat4 Transform::LocalMatrix() const {

@@ -23,17 +23,26 @@ public:
     void SetPositionAndRotation(const Vec3& position, const Quat& rotation);
 
     const Vec3& LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(const Vec3& position) { _localPosition = position; }
+    void SetLocalPosition(const Vec3& position) {
+        _localPosition = position;
+        Changed();
+    }
     const Quat& LocalRotation() const { return _localRotation; }
-    void SetLocalRotation(const Quat& rotation) { _localRotation = rotation; }
+    void SetLocalRotation(const Quat& rotation) {
+        _localRotation = rotation;
+        Changed();
+    }
     const Vec3& LocalScale() const { return _localScale; }
-    void SetLocalScale(const Vec3& scale) { _localScale = scale; }
+    void SetLocalScale(const Vec3& scale) {
+        _localScale = scale;
+        Changed();
+    }
     Vec3 LossyScale() const;
 
     Vec3 EulerAngles() const { return math::EulerAngles(Rotation()); }
     void SetEulerAngles(const Vec3& degrees) { SetRotation(math::Euler(degrees)); }
     Vec3 LocalEulerAngles() const { return math::EulerAngles(_localRotation); }
-    void SetLocalEulerAngles(const Vec3& degrees) { _localRotation = math::Euler(degrees); }
+    void SetLocalEulerAngles(const Vec3& degrees) { SetLocalRotation(math::Euler(degrees)); }
 
     Vec3 Forward() const { return Rotation() * math::Forward; }
     Vec3 Right() const { return Rotation() * math::Right; }
@@ -53,6 +62,8 @@ public:
     Vec3 InverseTransformDirection(const Vec3& direction) const;
 
 private:
+    void Changed();
+
     GameObject* _owner;
     Vec3 _localPosition{0.f};
     Quat _localRotation{1.f, 0.f, 0.f, 0.f};

@@ -85,6 +85,10 @@ public:
     LocalPublisherSdk& LocalSdk() { return *_sdk; }
     RoutineScheduler& Routines() { return _routines; }
     const std::filesystem::path& DataDirectory() const { return _dataDirectory; }
+    // Counts changes of any object's transform, parent or layer, so that facilities can skip work when
+    // nothing moved.
+    std::uint64_t SceneRevision() const { return _sceneRevision; }
+    void MarkSceneChanged() { ++_sceneRevision; }
 
     // A world-wide facility, created on first use with a World& argument.
     template <class T>
@@ -161,6 +165,7 @@ private:
     bool _needsCompact = false;
     int _buildDepth = 0;
     double _fixedAccumulator = 0.0;
+    std::uint64_t _sceneRevision = 0;
 
     std::vector<std::unique_ptr<Subsystem>> _services;
     std::unordered_map<std::type_index, Subsystem*> _serviceIndex;

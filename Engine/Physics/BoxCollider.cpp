@@ -8,7 +8,7 @@
 namespace engine {
 
 Vec3 BoxCollider::HalfExtents(const Vec3& scale) const {
-    const Vec3 half = Size * scale * 0.5f;
+    const Vec3 half = _size * scale * 0.5f;
     return {shape::SafeExtent(half.x), shape::SafeExtent(half.y), shape::SafeExtent(half.z)};
 }
 

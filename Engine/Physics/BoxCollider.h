@@ -4,10 +4,14 @@
 
 namespace engine {
 
-// A box of `Size` (before the object's scale) centred on `Center`.
+// A box of Size (before the object's scale) around Center.
 class BoxCollider final : public Collider {
 public:
-    Vec3 Size{1.f};
+    const Vec3& Size() const { return _size; }
+    void SetSize(const Vec3& size) {
+        _size = size;
+        ShapeChanged();
+    }
 
     Vec3 HalfExtents(const Vec3& scale) const;
 
@@ -17,7 +21,10 @@ public:
     bool OverlapsSphere(const ColliderPose& pose, const Vec3& center, float radius) const override;
     float MinHalfExtent(const Vec3& scale) const override;
     std::unique_ptr<btConvexShape> CreateShape(const Vec3& scale) const override;
-    std::array<float, 3> ShapeValues() const override { return {Size.x, Size.y, Size.z}; }
+    std::array<float, 3> ShapeValues() const override { return {_size.x, _size.y, _size.z}; }
+
+private:
+    Vec3 _size{1.f};
 };
 
 }  // namespace engine

@@ -10,11 +10,11 @@
 namespace engine {
 
 float CapsuleCollider::WorldRadius(const Vec3& scale) const {
-    return shape::SafeExtent(Radius * std::max(scale.x, scale.z));
+    return shape::SafeExtent(_radius * std::max(scale.x, scale.z));
 }
 
 float CapsuleCollider::HalfSegment(const Vec3& scale) const {
-    const float height = shape::SafeExtent(Height * scale.y);
+    const float height = shape::SafeExtent(_height * scale.y);
     return std::max(0.f, height * 0.5f - WorldRadius(scale));
 }
 

@@ -4,12 +4,20 @@
 
 namespace engine {
 
-// A capsule along the object's local y axis: `Height` from end to end (caps included), `Radius` round.
-// The radius scales with the larger of the x and z scales, the height with the y scale.
+// A capsule along the object's local y axis: Height from end to end (caps included), Radius round. The
+// radius scales with the larger of the x and z scales, the height with the y scale.
 class CapsuleCollider final : public Collider {
 public:
-    float Radius = 0.5f;
-    float Height = 2.f;
+    float Radius() const { return _radius; }
+    void SetRadius(float radius) {
+        _radius = radius;
+        ShapeChanged();
+    }
+    float Height() const { return _height; }
+    void SetHeight(float height) {
+        _height = height;
+        ShapeChanged();
+    }
 
     float WorldRadius(const Vec3& scale) const;
     // Half the length of the straight part between the two cap centres.
@@ -22,7 +30,11 @@ public:
     bool OverlapsSphere(const ColliderPose& pose, const Vec3& center, float radius) const override;
     float MinHalfExtent(const Vec3& scale) const override { return WorldRadius(scale); }
     std::unique_ptr<btConvexShape> CreateShape(const Vec3& scale) const override;
-    std::array<float, 3> ShapeValues() const override { return {Radius, Height, 0.f}; }
+    std::array<float, 3> ShapeValues() const override { return {_radius, _height, 0.f}; }
+
+private:
+    float _radius = 0.5f;
+    float _height = 2.f;
 };
 
 namespace shape {

@@ -9,6 +9,21 @@
 
 namespace engine {
 
+void Collider::SetCenter(const Vec3& center) {
+    _center = center;
+    ShapeChanged();
+}
+
+void Collider::SetIsTrigger(bool trigger) {
+    _isTrigger = trigger;
+    ShapeChanged();
+}
+
+void Collider::ShapeChanged() {
+    if (_proxy == nullptr) return;
+    if (auto* physics = GetWorld().FindService<PhysicsWorld>()) physics->CollidersChanged();
+}
+
 engine::Bounds Collider::Bounds() const {
     return ShapeBounds(WorldPose());
 }
@@ -24,7 +39,7 @@ engine::Rigidbody* Collider::AttachedRigidbody() const {
 ColliderPose Collider::WorldPose() const {
     const Transform& t = transform();
     ColliderPose pose;
-    pose.Position = t.TransformPoint(Center);
+    pose.Position = t.TransformPoint(_center);
     pose.Rotation = t.Rotation();
     pose.Scale = glm::abs(t.LossyScale());
     return pose;

@@ -27,8 +27,12 @@ struct ColliderPose {
 // the physics world.
 class Collider : public Component {
 public:
-    Vec3 Center{0.f};        // offset of the shape in the object's local space
-    bool IsTrigger = false;  // reports overlaps instead of colliding
+    // Offset of the shape in the object's local space.
+    const Vec3& Center() const { return _center; }
+    void SetCenter(const Vec3& center);
+    // A trigger reports overlaps instead of colliding.
+    bool IsTrigger() const { return _isTrigger; }
+    void SetIsTrigger(bool trigger);
 
     // The world axis-aligned box around the shape, from the current transform.
     engine::Bounds Bounds() const;
@@ -37,7 +41,7 @@ public:
     engine::Rigidbody* AttachedRigidbody() const;
     ColliderPose WorldPose() const;
 
-    // The shape at a given pose. Casts ignore a shape that contains their origin.
+    // The shape at a given pose. A ray that starts inside the shape does not hit it.
     virtual engine::Bounds ShapeBounds(const ColliderPose& pose) const = 0;
     virtual bool RaycastShape(const ColliderPose& pose, const Vec3& origin, const Vec3& direction,
                               float maxDistance, float& distance, Vec3& normal) const = 0;
@@ -51,10 +55,16 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
+protected:
+    // Subclasses call this when a value of their shape changed.
+    void ShapeChanged();
+
 private:
     friend class PhysicsWorld;
     friend class ContactReporter;
     ColliderProxy* _proxy = nullptr;  // set while the collider is in the physics world
+    Vec3 _center{0.f};
+    bool _isTrigger = false;
 };
 
 namespace shape {

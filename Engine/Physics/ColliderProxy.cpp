@@ -21,35 +21,37 @@ ColliderProxy::ColliderProxy(Collider& collider, std::uint32_t id) : _collider(&
     _info.Collider = this;
     _info.Object = &collider.gameObject();
     _info.Layer = collider.gameObject().Layer();
-    _info.IsTrigger = collider.IsTrigger;
+    _info.IsTrigger = collider.IsTrigger();
     _object.setUserPointer(&_info);
     // Moved by code, never by the solver; always awake so that pairs of them are checked.
     _object.setActivationState(DISABLE_DEACTIVATION);
     UpdateFlags();
 }
 
-ColliderProxy::SyncResult ColliderProxy::Sync() {
+ColliderProxy::SyncResult ColliderProxy::Sync(bool valuesMayHaveChanged) {
     SyncResult result;
     const GameObject& object = _collider->gameObject();
     const bool poseStale = !_chain.Matches(object);
-    if (poseStale || _collider->Center != _center || !_shape) {
+    if (poseStale || !_shape || (valuesMayHaveChanged && _collider->Center() != _center)) {
         result.parentsChanged = poseStale && !_chain.SameParents(object);
         _chain.Store(object);
         const ColliderPose pose = _collider->WorldPose();
-        if (IsFinite(pose) && IsFinite(_collider->Center)) {
+        if (IsFinite(pose) && IsFinite(_collider->Center())) {
             const bool scaled = pose.Scale != _pose.Scale;
             _pose = pose;
-            _center = _collider->Center;
+            _center = _collider->Center();
             result.moved = true;
             result.shapeChanged = scaled;
         }
     }
-    if (!_shape || _collider->ShapeValues() != _shapeValues) result.shapeChanged = true;
+    if (!_shape || (valuesMayHaveChanged && _collider->ShapeValues() != _shapeValues))
+        result.shapeChanged = true;
     if (result.shapeChanged) RebuildShape();
     if (result.moved) _object.setWorldTransform(ToBullet(_pose.Position, _pose.Rotation));
-    if (object.Layer() != _info.Layer || _collider->IsTrigger != _info.IsTrigger) {
+    if (object.Layer() != _info.Layer ||
+        (valuesMayHaveChanged && _collider->IsTrigger() != _info.IsTrigger)) {
         _info.Layer = object.Layer();
-        _info.IsTrigger = _collider->IsTrigger;
+        _info.IsTrigger = _collider->IsTrigger();
         UpdateFlags();
         result.filterChanged = true;
     }

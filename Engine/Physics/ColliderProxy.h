@@ -26,8 +26,9 @@ public:
         bool filterChanged = false;   // layer or trigger flag
         bool parentsChanged = false;  // the object moved in the hierarchy: its body may differ
     };
-    // Reads the collider and its transform and updates the Bullet object to match.
-    SyncResult Sync();
+    // Reads the collider's transform and layer (and, when they may have changed, its shape values) and
+    // updates the Bullet object to match.
+    SyncResult Sync(bool valuesMayHaveChanged = true);
 
     Collider& Owner() const { return *_collider; }
     std::uint32_t Id() const { return _id; }

@@ -15,19 +15,32 @@ struct QueryFilter {
     LayerMask mask;
     QueryTriggers triggers;
 
-    ColliderProxy* Accept(const btBroadphaseProxy* proxy) const {
+    // A collider on the mask; whether it is being destroyed is left to the caller (it costs a walk up the
+    // hierarchy, so rays ask it of hits only).
+    ColliderProxy* Candidate(const btBroadphaseProxy* proxy) const {
         const ProxyInfo* info = InfoOf(proxy);
         if (info == nullptr || info->Kind != ProxyKind::Collider || !MaskContains(mask, info->Layer))
             return nullptr;
         if (info->IsTrigger && triggers == QueryTriggers::Ignore) return nullptr;
-        return info->Collider->IsDying() ? nullptr : info->Collider;
+        return info->Collider;
     }
+    ColliderProxy* Accept(const btBroadphaseProxy* proxy) const {
+        ColliderProxy* candidate = Candidate(proxy);
+        return candidate == nullptr || candidate->IsDying() ? nullptr : candidate;
+    }
+};
+
+// A collider whose broadphase box the ray enters at `entry`.
+struct RayCandidate {
+    ColliderProxy* proxy;
+    float entry;
 };
 
 class RayCandidates final : public btBroadphaseRayCallback {
 public:
-    RayCandidates(const Vec3& direction, float length, QueryFilter filter, std::vector<ColliderProxy*>& out)
-        : _filter(filter), _out(out) {
+    RayCandidates(const Vec3& origin, const Vec3& direction, float length, QueryFilter filter,
+                  std::vector<RayCandidate>& out)
+        : _origin(ToBullet(origin)), _filter(filter), _out(out) {
         for (int i = 0; i < 3; ++i) {
             m_rayDirectionInverse[i] = direction[i] == 0.f ? BT_LARGE_FLOAT : 1.f / direction[i];
             m_signs[i] = m_rayDirectionInverse[i] < 0.f;
@@ -35,13 +48,20 @@ public:
         m_lambda_max = length;
     }
     bool process(const btBroadphaseProxy* proxy) override {
-        if (ColliderProxy* candidate = _filter.Accept(proxy)) _out.push_back(candidate);
+        ColliderProxy* candidate = _filter.Candidate(proxy);
+        if (candidate == nullptr) return true;
+        const btVector3 bounds[2] = {proxy->m_aabbMin, proxy->m_aabbMax};
+        btScalar entry = 0.f;
+        if (!btRayAabb2(_origin, m_rayDirectionInverse, m_signs, bounds, entry, 0.f, m_lambda_max))
+            entry = 0.f;
+        _out.push_back({candidate, static_cast<float>(entry)});
         return true;
     }
 
 private:
+    btVector3 _origin;
     QueryFilter _filter;
-    std::vector<ColliderProxy*>& _out;
+    std::vector<RayCandidate>& _out;
 };
 
 class BoxCandidates final : public btBroadphaseAabbCallback {
@@ -160,13 +180,19 @@ std::vector<PhysicsQueries::RayHit> PhysicsQueries::RayHits(const Vec3& origin, 
     Vec3 unit;
     if (!NormalizeDirection(direction, unit) || !IsFinite(origin) || !(maxDistance >= 0.f)) return hits;
     const float length = ClampDistance(maxDistance);
-    std::vector<ColliderProxy*> candidates;
-    RayCandidates callback(unit, length, QueryFilter{mask, triggers}, candidates);
+    std::vector<RayCandidate> candidates;
+    RayCandidates callback(origin, unit, length, QueryFilter{mask, triggers}, candidates);
     _world.getBroadphase()->rayTest(ToBullet(origin), ToBullet(origin + unit * length), callback);
-    for (ColliderProxy* candidate : candidates) {
+    // Nearest boxes first, so that the closest hit ends the search early.
+    std::sort(candidates.begin(), candidates.end(),
+              [](const RayCandidate& a, const RayCandidate& b) { return a.entry < b.entry; });
+    for (const RayCandidate& entry : candidates) {
+        if (closestOnly && !hits.empty() && entry.entry > hits[0].distance) break;
+        ColliderProxy* candidate = entry.proxy;
         float distance = 0.f;
         Vec3 normal(0.f);
-        if (!candidate->Owner().RaycastShape(candidate->Pose(), origin, unit, length, distance, normal))
+        if (!candidate->Owner().RaycastShape(candidate->Pose(), origin, unit, length, distance, normal) ||
+            candidate->IsDying())
             continue;
         if (!closestOnly) {
             hits.push_back({candidate, distance, normal});

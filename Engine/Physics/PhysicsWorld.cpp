@@ -1,6 +1,7 @@
 #include "Engine/Physics/PhysicsWorld.h"
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/World.h"
 #include "Engine/Physics/BodyProxy.h"
 #include "Engine/Physics/BulletIncludes.h"
 #include "Engine/Physics/ColliderProxy.h"
@@ -26,8 +27,9 @@ struct PhysicsWorld::PendingSweep {
     btTransform to;
 };
 
-PhysicsWorld::PhysicsWorld(World& /*world*/)
-    : _configuration(std::make_unique<btDefaultCollisionConfiguration>()),
+PhysicsWorld::PhysicsWorld(World& world)
+    : _world(world),
+      _configuration(std::make_unique<btDefaultCollisionConfiguration>()),
       _dispatcher(std::make_unique<btCollisionDispatcher>(_configuration.get())),
       _broadphase(std::make_unique<btDbvtBroadphase>()),
       _solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
@@ -90,12 +92,21 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vec3& center, float rad
 }
 
 void PhysicsWorld::SyncTransforms() {
-    for (std::size_t i = 0; i < _colliders.size(); ++i) SyncCollider(*_colliders[i]);
+    if (_world.SceneRevision() == _syncedRevision && !_collidersChanged) return;
+    SyncAll(true);
+}
+
+void PhysicsWorld::SyncAll(bool updateBounds) {
+    const bool valuesMayHaveChanged = _collidersChanged;
+    _syncedRevision = _world.SceneRevision();
+    _collidersChanged = false;
+    for (std::size_t i = 0; i < _colliders.size(); ++i)
+        SyncCollider(*_colliders[i], valuesMayHaveChanged, updateBounds);
 }
 
 void PhysicsWorld::PhysicsStep(float fixedDeltaTime) {
     if (!(fixedDeltaTime > 0.f)) return;
-    SyncTransforms();
+    SyncAll(false);
     std::vector<PendingSweep> sweeps;
     CollectKinematicSweeps(sweeps);
     for (auto& body : _bodies) body->BeforeStep(fixedDeltaTime);
@@ -161,8 +172,8 @@ void PhysicsWorld::BodySettingsChanged(Rigidbody& body) {
     proxy->ApplySettings();
 }
 
-void PhysicsWorld::SyncCollider(ColliderProxy& proxy) {
-    const ColliderProxy::SyncResult result = proxy.Sync();
+void PhysicsWorld::SyncCollider(ColliderProxy& proxy, bool valuesMayHaveChanged, bool updateBounds) {
+    const ColliderProxy::SyncResult result = proxy.Sync(valuesMayHaveChanged);
     if (result.parentsChanged) UpdateAttachment(proxy);
     if (result.filterChanged) {
         Refilter(proxy);
@@ -170,7 +181,7 @@ void PhysicsWorld::SyncCollider(ColliderProxy& proxy) {
         _broadphase->getOverlappingPairCache()->cleanProxyFromPairs(proxy.Object().getBroadphaseHandle(),
                                                                     _dispatcher.get());
     }
-    if ((result.moved || result.shapeChanged) && proxy.InWorld())
+    if (updateBounds && (result.moved || result.shapeChanged) && proxy.InWorld())
         _dynamics->updateSingleAabb(&proxy.Object());
     if ((result.shapeChanged || result.filterChanged) && proxy.Body()) proxy.Body()->MarkShapeDirty();
 }

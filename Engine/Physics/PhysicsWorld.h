@@ -40,9 +40,9 @@ class World;
 // touch each other; give an object tree a kinematic Rigidbody on its root to keep its colliders apart.
 // An object's layer decides what it touches (see SetLayerCollision) and which queries see it.
 //
-// Queries see the current transforms, even between steps, and ignore triggers unless asked. A ray or box
-// ignores a collider that contains its start point, except that BoxCast reports a collider the box already
-// overlaps at distance 0.
+// Queries see the current transforms, even between steps, and ignore triggers unless asked, as well as
+// objects waiting for destruction. A ray ignores a collider that contains its origin; a box cast reports a
+// collider that the box already overlaps at its start, at distance 0.
 class PhysicsWorld final : public Subsystem {
 public:
     explicit PhysicsWorld(World& world);
@@ -82,9 +82,13 @@ public:
     void Register(Rigidbody& body);
     void Unregister(Rigidbody& body);
     void BodySettingsChanged(Rigidbody& body);
+    // A collider's shape values changed: the next query syncs.
+    void CollidersChanged() { _collidersChanged = true; }
 
 private:
-    void SyncCollider(ColliderProxy& proxy);
+    // Bullet's step updates every object's bounds itself; queries need them updated here.
+    void SyncAll(bool updateBounds);
+    void SyncCollider(ColliderProxy& proxy, bool valuesMayHaveChanged, bool updateBounds);
     void UpdateAttachment(ColliderProxy& proxy);
     void UpdateAttachments(GameObject& root);
     void AddToWorld(ColliderProxy& proxy);
@@ -96,6 +100,7 @@ private:
     void ObserveManifolds();
     void RunSweeps(const std::vector<PendingSweep>& sweeps);
 
+    World& _world;
     Vec3 _gravity{0.f, -9.81f, 0.f};
     LayerCollisionMatrix _layers;
     std::unique_ptr<btDefaultCollisionConfiguration> _configuration;
@@ -109,6 +114,8 @@ private:
     std::vector<std::unique_ptr<ColliderProxy>> _colliders;
     std::vector<std::unique_ptr<BodyProxy>> _bodies;
     std::uint32_t _nextId = 1;
+    std::uint64_t _syncedRevision = 0;
+    bool _collidersChanged = true;
 };
 
 }  // namespace engine

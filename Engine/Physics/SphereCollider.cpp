@@ -8,7 +8,7 @@
 namespace engine {
 
 float SphereCollider::WorldRadius(const Vec3& scale) const {
-    return shape::SafeExtent(Radius * std::max({scale.x, scale.y, scale.z}));
+    return shape::SafeExtent(_radius * std::max({scale.x, scale.y, scale.z}));
 }
 
 engine::Bounds SphereCollider::ShapeBounds(const ColliderPose& pose) const {

@@ -4,10 +4,14 @@
 
 namespace engine {
 
-// A sphere of `Radius` centred on `Center`, scaled by the largest axis of the object's scale.
+// A sphere of Radius around Center, scaled by the largest axis of the object's scale.
 class SphereCollider final : public Collider {
 public:
-    float Radius = 0.5f;
+    float Radius() const { return _radius; }
+    void SetRadius(float radius) {
+        _radius = radius;
+        ShapeChanged();
+    }
 
     float WorldRadius(const Vec3& scale) const;
 
@@ -17,7 +21,10 @@ public:
     bool OverlapsSphere(const ColliderPose& pose, const Vec3& center, float radius) const override;
     float MinHalfExtent(const Vec3& scale) const override { return WorldRadius(scale); }
     std::unique_ptr<btConvexShape> CreateShape(const Vec3& scale) const override;
-    std::array<float, 3> ShapeValues() const override { return {Radius, 0.f, 0.f}; }
+    std::array<float, 3> ShapeValues() const override { return {_radius, 0.f, 0.f}; }
+
+private:
+    float _radius = 0.5f;
 };
 
 namespace shape {

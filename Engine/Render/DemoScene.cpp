@@ -16,6 +16,7 @@ namespace engine {
 namespace {
 constexpr float LANE_SPACING = 3.2f;
 constexpr float LANE_LENGTH = 60.f;
+constexpr Vec3 FIRE_SPOT{-LANE_SPACING * 1.5f - 1.f, 0.f, 10.f};
 
 Vec4 Rgb(float r, float g, float b) {
     return Vec4(r, g, b, 1.f);
@@ -91,7 +92,8 @@ void BuildProps(World& world, std::size_t renderers) {
         const float jitter = std::sin(static_cast<float>(i) * 12.9898f) * 0.5f + 0.5f;
         const float x = side * (LANE_SPACING * 1.5f + 2.f + static_cast<float>(row % 5) * 2.6f + jitter);
         const float z = static_cast<float>(row / 5) * 4.5f - 4.f + jitter * 2.f;
-        switch (i % 4) {
+        if (glm::distance(Vec3(x, 0.f, z), FIRE_SPOT) < 2.f) continue;
+        switch ((i / 2 + row / 5) % 4) {
             case 0: {
                 auto& crate = AddShape(world, nullptr, "crate", MeshShape::Box(Vec3(1.1f)), {x, 0.55f, z},
                                        Rgb(0.62f, 0.44f, 0.26f));
@@ -144,8 +146,8 @@ void BuildActors(World& world) {
     // A glowing pick-up.
     auto& coin = AddShape(world, nullptr, "coin", MeshShape::Cylinder(0.35f, 0.08f),
                           {LANE_SPACING, 0.8f, 6.f}, Rgb(1.f, 0.8f, 0.2f));
-    coin.SetColor(MeshRenderer::EMISSION_PROPERTY, {0.8f, 0.55f, 0.1f, 1.f});
-    coin.transform().SetEulerAngles({90.f, 0.f, 0.f});
+    coin.SetColor(MeshRenderer::EMISSION_PROPERTY, {0.18f, 0.12f, 0.f, 1.f});
+    coin.transform().SetEulerAngles({90.f, 35.f, 0.f});
 
     GameObject& label = world.CreateObject("label");
     label.transform().SetPosition({0.f, 3.3f, 12.2f});
@@ -173,12 +175,17 @@ void BuildEffects(World& world, int budget) {
     smoke.LifetimeMin = 2.f;
     smoke.LifetimeMax = 3.f;
     smoke.Seed = 7u;
-    const auto sparks = ParticleSettings::Sparks(Vec4(1.f, 0.85f, 0.4f, 1.f), 30);
+    auto sparks = ParticleSettings::Sparks(Vec4(1.f, 0.85f, 0.4f, 1.f), 40);
+    sparks.LifetimeMin = 0.4f;
+    sparks.LifetimeMax = 0.8f;
+    sparks.StartSize = 0.2f;
     const int extra = std::max(0, budget - 160);
 
-    AddEffect(world, "fire", {-LANE_SPACING * 1.5f - 1.f, 1.15f, 10.f}, math::Up, fire);
-    AddEffect(world, "smoke", {-LANE_SPACING * 1.5f - 1.f, 2.2f, 10.f}, math::Up, smoke);
-    AddEffect(world, "sparks", {0.f, 0.7f, 3.2f}, Vec3(0.f, 0.6f, 1.f), sparks, 0.9f);
+    AddShape(world, nullptr, "burning_barrel", MeshShape::Cylinder(0.42f, 1.1f),
+             FIRE_SPOT + Vec3(0.f, 0.55f, 0.f), Rgb(0.30f, 0.30f, 0.32f));
+    AddEffect(world, "fire", FIRE_SPOT + Vec3(0.f, 1.15f, 0.f), math::Up, fire);
+    AddEffect(world, "smoke", FIRE_SPOT + Vec3(0.f, 2.2f, 0.f), math::Up, smoke);
+    AddEffect(world, "sparks", {0.f, 0.7f, 3.2f}, Vec3(0.f, 0.6f, 1.f), sparks, 0.5f);
     AddEffect(world, "dust", {LANE_SPACING, 0.3f, 14.f}, math::Up,
               ParticleSettings::Puff(Vec4(0.7f, 0.65f, 0.55f, 0.5f)), 1.7f);
     // Extra fountains to reach the budget: alive ≈ rate × mean lifetime.

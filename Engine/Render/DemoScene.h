@@ -8,8 +8,8 @@ namespace engine {
 class World;
 
 struct DemoSceneOptions {
-    int litObjects = 60;       // shapes on the ground, the lanes' props included
-    int particleBudget = 400;  // particles alive at once, roughly
+    int litObjects = 140;      // shapes on the ground, the lanes' props included
+    int particleBudget = 160;  // particles alive at once, roughly
     bool movingCamera = true;
 };
 

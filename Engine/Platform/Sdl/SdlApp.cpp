@@ -37,7 +37,8 @@ SdlApp::~SdlApp() {
 }
 
 bool SdlApp::Init() {
-    if (_window.IsOpen()) return true;
+    if (_renderer) return true;
+    if (_window.IsOpen()) return false;  // an earlier attempt failed part-way; Error() says why
     const WindowConfig windowConfig{_config.title, _config.width, _config.height, _config.vsync,
                                     _config.hidden};
     if (!_window.Open(windowConfig, _error)) return false;

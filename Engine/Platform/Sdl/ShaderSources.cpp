@@ -73,11 +73,12 @@ float Shadow(vec3 n, vec3 l) {
     vec3 p = vLightPosition.xyz / vLightPosition.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     float bias = uShadowTexel * (1.0 + 2.0 * (1.0 - clamp(dot(n, l), 0.0, 1.0)));
-    float lit = 0.0;
-    for (int y = -1; y <= 1; ++y)
-        for (int x = -1; x <= 1; ++x)
-            lit += texture(uShadowMap, vec3(p.xy + vec2(float(x), float(y)) * uShadowTexel * 1.25, p.z - bias));
-    lit /= 9.0;
+    // Four filtered taps (each a 2x2 comparison) spread over about 3x3 texels.
+    float z = p.z - bias;
+    float d = uShadowTexel * 0.9;
+    float lit = texture(uShadowMap, vec3(p.xy + vec2(-d, -d), z)) + texture(uShadowMap, vec3(p.xy + vec2(d, -d), z)) +
+                texture(uShadowMap, vec3(p.xy + vec2(-d, d), z)) + texture(uShadowMap, vec3(p.xy + vec2(d, d), z));
+    lit *= 0.25;
     // Fade out towards the edge of the map.
     vec2 edge = min(p.xy, 1.0 - p.xy);
     return mix(1.0, lit, clamp(min(edge.x, edge.y) * 20.0, 0.0, 1.0));

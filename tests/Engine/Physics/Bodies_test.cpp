@@ -67,7 +67,7 @@ TEST_F(PhysicsFixture, FastSmallBodyDoesNotTunnelThroughAThinBox) {
 TEST_F(PhysicsFixture, FastTriggerBulletReportsTheZombieItPassesThrough) {
     auto& zombie = MakeObject("zombie", Vec3(0.f, 0.f, 5.f));
     auto& capsule = zombie.AddComponent<CapsuleCollider>();
-    capsule.Radius = 0.3f;
+    capsule.SetRadius(0.3f);
     auto& zombieLog = zombie.AddComponent<ContactLog>();
     auto& bullet = MakeObject("bullet", Vec3(0.f));
     AddSphere(bullet, 0.05f, true);

@@ -39,14 +39,14 @@ protected:
     }
     BoxCollider& AddBox(GameObject& object, const Vec3& size, bool trigger = false) {
         auto& box = object.AddComponent<BoxCollider>();
-        box.Size = size;
-        box.IsTrigger = trigger;
+        box.SetSize(size);
+        box.SetIsTrigger(trigger);
         return box;
     }
     SphereCollider& AddSphere(GameObject& object, float radius, bool trigger = false) {
         auto& sphere = object.AddComponent<SphereCollider>();
-        sphere.Radius = radius;
-        sphere.IsTrigger = trigger;
+        sphere.SetRadius(radius);
+        sphere.SetIsTrigger(trigger);
         return sphere;
     }
     Rigidbody& AddKinematicBody(GameObject& object) {

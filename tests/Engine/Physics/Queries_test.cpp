@@ -125,19 +125,19 @@ TEST_F(PhysicsFixture, RayDistanceMatchesEachShape) {
          5.f - glm::sqrt(0.5f)},
         {"sphere", [&](GameObject& o) { AddSphere(o, 1.f); }, Vec3(0.f), Vec3(1.f), 4.f},
         {"scaled sphere", [&](GameObject& o) { AddSphere(o, 1.f); }, Vec3(0.f), Vec3(1.f, 2.f, 1.f), 3.f},
-        {"standing capsule", [&](GameObject& o) { o.AddComponent<CapsuleCollider>().Radius = 0.5f; },
+        {"standing capsule", [&](GameObject& o) { o.AddComponent<CapsuleCollider>().SetRadius(0.5f); },
          Vec3(0.f), Vec3(1.f), 4.5f},
         {"capsule lying along the ray",
          [&](GameObject& o) {
              auto& capsule = o.AddComponent<CapsuleCollider>();
-             capsule.Radius = 0.5f;
-             capsule.Height = 3.f;
+             capsule.SetRadius(0.5f);
+             capsule.SetHeight(3.f);
          },
          Vec3(90.f, 0.f, 0.f), Vec3(1.f), 3.5f},
         {"offset centre",
          [&](GameObject& o) {
              auto& box = AddBox(o, Vec3(1.f));
-             box.Center = Vec3(0.f, 0.f, -1.f);
+             box.SetCenter(Vec3(0.f, 0.f, -1.f));
          },
          Vec3(0.f), Vec3(1.f), 3.5f},
     };
@@ -203,7 +203,7 @@ TEST_F(PhysicsFixture, OverlapSphereCountsTouchingAndNothingBeyond) {
     const Case shapes[] = {
         {"box", [&](GameObject& o) { AddBox(o, Vec3(1.f)); }},
         {"sphere", [&](GameObject& o) { AddSphere(o, 0.5f); }},
-        {"capsule", [&](GameObject& o) { o.AddComponent<CapsuleCollider>().Radius = 0.5f; }},
+        {"capsule", [&](GameObject& o) { o.AddComponent<CapsuleCollider>().SetRadius(0.5f); }},
     };
     for (const Case& shape : shapes) {
         SCOPED_TRACE(shape.name);

@@ -1,0 +1,103 @@
+#include "Engine/Render/ParticleSystem.h"
+#include "Engine/Render/TextMesh3D.h"
+#include "WindowTestFixture.h"
+
+#include <epoxy/gl.h>
+
+using namespace engine;
+
+namespace {
+
+int CountInHalf(const Picture& p, bool rightHalf, bool (*test)(const glm::ivec3&)) {
+    int count = 0;
+    for (int y = 0; y < p.height; ++y)
+        for (int x = rightHalf ? p.width / 2 : 0; x < (rightHalf ? p.width : p.width / 2); ++x)
+            if (test(p.At(x, y))) ++count;
+    return count;
+}
+
+TEST_F(WindowTest, GlowingObjectAtPlusXShowsOnTheRightWhereTheCameraProjectsIt) {
+    auto& glow = Shape({3.f, 0.f, 10.f}, MeshShape::Box(Vec3(1.5f)), {0.f, 0.f, 0.f, 1.f});
+    glow.SetColor("_EmissionColor", {1.f, 0.f, 0.f, 1.f});
+    const Picture picture = Capture();
+    ASSERT_EQ(picture.width, WIDTH);
+    ASSERT_EQ(picture.height, HEIGHT);
+    EXPECT_TRUE(IsRed(picture.At(ScreenOf({3.f, 0.f, 10.f}))));
+    EXPECT_GT(CountInHalf(picture, true, IsRed), 500);
+    EXPECT_EQ(CountInHalf(picture, false, IsRed), 0);
+}
+
+TEST_F(WindowTest, LitObjectIsShadedByTheSunAndNotBlank) {
+    Shape({-2.f, 0.f, 8.f}, MeshShape::Sphere(1.f), {0.9f, 0.9f, 0.9f, 1.f});
+    const Picture picture = Capture();
+    const glm::ivec3 lit = picture.At(ScreenOf({-2.f, 0.f, 8.f}));
+    const glm::ivec3 background = picture.At(5, 5);
+    EXPECT_GT(Brightness(lit), 150);
+    EXPECT_LT(Brightness(background), 20);
+    // The rim turned away from the sun is darker than the middle facing it.
+    const glm::ivec3 rim = picture.At(ScreenOf({-2.f, 0.96f, 8.2f}));
+    EXPECT_LT(Brightness(rim), Brightness(lit));
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+TEST_F(WindowTest, ObjectsCastShadowsOnTheGround) {
+    auto& s = world.Service<RenderSettings>();
+    s.SunDirection = glm::normalize(Vec3(0.f, -1.f, 0.3f));
+    s.ShadowStrength = 1.f;
+    camera->transform().SetPosition({0.f, 6.f, 0.f});
+    camera->transform().LookAt({0.f, 0.f, 10.f});
+    Shape({0.f, 0.f, 10.f}, MeshShape::Plane(40.f, 40.f), {0.8f, 0.8f, 0.8f, 1.f});
+    const Vec3 blocker(0.f, 2.f, 10.f);
+    Shape(blocker, MeshShape::Box(Vec3(1.5f)), {0.8f, 0.2f, 0.2f, 1.f});
+    const Vec3 shadowSpot = blocker + s.SunDirection * (blocker.y / -s.SunDirection.y);
+    const Picture picture = Capture();
+    const int shadowed = Brightness(picture.At(ScreenOf(shadowSpot)));
+    const int open = Brightness(picture.At(ScreenOf(shadowSpot + Vec3(4.f, 0.f, 0.f))));
+    EXPECT_GT(open, 100);
+    EXPECT_LT(shadowed, open - 40);
+}
+
+TEST_F(WindowTest, RendererHiddenWithItsObjectIsNotDrawn) {
+    auto& glow = Shape({0.f, 0.f, 6.f}, MeshShape::Box(), {0.f, 0.f, 0.f, 1.f});
+    glow.SetColor("_EmissionColor", {1.f, 0.f, 0.f, 1.f});
+    EXPECT_TRUE(IsRed(Capture().At(ScreenOf({0.f, 0.f, 6.f}))));
+    glow.gameObject().SetActive(false);
+    EXPECT_LT(Brightness(Capture().At(ScreenOf({0.f, 0.f, 6.f}))), 20);
+}
+
+TEST_F(WindowTest, ParticlesAndLabelsAreDrawn) {
+    ParticleSettings sparks;
+    sparks.BurstCount = 200;
+    sparks.LifetimeMin = sparks.LifetimeMax = 5.f;
+    sparks.StartSpeedMin = sparks.StartSpeedMax = 0.f;
+    sparks.EmitRadius = 0.6f;
+    sparks.StartSize = sparks.EndSize = 0.4f;
+    sparks.StartColor = sparks.EndColor = Vec4(1.f);
+    sparks.Blend = ParticleBlend::Additive;
+    GameObject& fx = world.CreateObject("fx");
+    fx.transform().SetPosition({-3.f, 0.f, 10.f});
+    fx.AddComponent<ParticleSystem>(sparks).Play();
+
+    GameObject& label = world.CreateObject("label");
+    label.transform().SetPosition({3.f, 0.f, 10.f});
+    label.AddComponent<TextMesh3D>("HELLO", Vec4(1.f), 1.2f);
+
+    const Picture picture = Capture();
+    EXPECT_GT(Brightness(picture.At(ScreenOf({-3.f, 0.f, 10.f}))), 150);
+    int bright = 0;
+    const Vec2 centre = ScreenOf({3.f, 0.f, 10.f});
+    for (int y = -20; y <= 20; ++y)
+        for (int x = -60; x <= 60; ++x)
+            if (Brightness(picture.At(static_cast<int>(centre.x) + x, static_cast<int>(centre.y) + y)) > 200)
+                ++bright;
+    EXPECT_GT(bright, 100);
+}
+
+TEST_F(WindowTest, FailedScreenshotIsReportedAndTheLoopGoesOn) {
+    world.Service<Display>().RequestScreenshot("/proc/no/such/place.png");
+    EXPECT_TRUE(app->RunFrame());
+    EXPECT_EQ(world.Service<Display>().ScreenshotsFailed(), 1);
+    EXPECT_TRUE(app->RunFrame());
+}
+
+}  // namespace
