@@ -1,28 +1,37 @@
 #pragma once
 
 #include "Engine/Core/Component.h"
+#include "Engine/Core/Object.h"
+#include "Engine/Core/Template.h"
 #include "GameAssets/Rewards/Common/Scripts/RewardType.h"
 
 #include <optional>
 #include <string>
+#include <vector>
 
-// Stand-in until the barricades exist: remembers the mounted fence and trap and whether a lane barricade
-// is broken.
+class Barricade;
+
+// A part template, with the identifier its part carries (a template is a factory).
+struct BarricadePartPrefab {
+    engine::Template Prefab;
+    std::optional<std::string> PartID;
+};
+
+// Builds the hero's and the lanes' barricades and answers for them as a group.
 class BarricadeManager : public engine::Component {
 public:
     static constexpr const char* TAG = "barricade_manager";
 
-    std::optional<std::string> FenceID;
-    std::optional<std::string> TrapID;
-    bool Broken = false;
+    std::vector<BarricadePartPrefab> _partsPrefabs;
+    std::vector<engine::Ref<Barricade>> _secondaryBarricades;
+    std::vector<engine::Ref<Barricade>> _playerBarricades;
+    engine::Template _playerBarricadePrefab;
 
-    void SetupPlayerBarricades() {}
+    void SetupPlayerBarricades();
     void SetupSecondaryBarricades(const std::optional<std::string>& fenceID,
-                                  const std::optional<std::string>& trapID) {
-        FenceID = fenceID;
-        TrapID = trapID;
-    }
-    bool HasBrokenBarricades() const { return Broken; }
-    void ResetSecondaryBarricades() { Broken = false; }
-    void ProcessReward(RewardType /*rewardType*/) {}
+                                  const std::optional<std::string>& trapID);
+    void SetupBarricadePartByID(const std::optional<std::string>& id, Barricade& barricade);
+    void ResetSecondaryBarricades();
+    bool HasBrokenBarricades() const;
+    void ProcessReward(RewardType rewardType);
 };

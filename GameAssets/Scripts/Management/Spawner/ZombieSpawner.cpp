@@ -108,7 +108,10 @@ Zombie* ZombieSpawner::SpawnZombieOfType(ZombieType zombieType, const engine::Ve
     RewardManager* rewards = _rewardManager.Get();
     MovableReward* reward = rewards != nullptr ? rewards->GetReward(zombieType) : nullptr;
     zombie->Setup(_player.Get(), this, 1.f, _lines.Get(), lineIndex, reward);
-    zombie->AddOnDeath([this](Zombie& dead) { ZombieDead(dead); });
+    engine::Ref<ZombieSpawner> self(this);
+    zombie->AddOnDeath([self](Zombie& dead) {
+        if (ZombieSpawner* spawner = self.Get()) spawner->ZombieDead(dead);
+    });
     _zombieBuffer.emplace_back(zombie);
     return zombie;
 }
@@ -116,7 +119,10 @@ Zombie* ZombieSpawner::SpawnZombieOfType(ZombieType zombieType, const engine::Ve
 void ZombieSpawner::ReleaseReward(MovableReward& reward, const engine::Vec3& position) {
     reward.transform().SetPosition(position);
     _spawnedRewards.emplace_back(&reward);
-    reward.Activate(_player.Get(), [this](MovableReward& received) { OnRewardReceived(received); });
+    engine::Ref<ZombieSpawner> self(this);
+    reward.Activate(_player.Get(), [self](MovableReward& received) {
+        if (ZombieSpawner* spawner = self.Get()) spawner->OnRewardReceived(received);
+    });
 }
 
 void ZombieSpawner::ZombieDead(Zombie& zombie) {
