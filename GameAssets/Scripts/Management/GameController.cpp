@@ -26,7 +26,7 @@
 
 namespace {
 // Showing the HUD with no record redraws it.
-void RefreshHudOf() {
+void ShowHudAgain() {
     if (UIManager* manager = UIManager::Instance()) manager->ShowWidget<ControlButtonUI>();
 }
 }  // namespace
@@ -50,7 +50,7 @@ void GameController::Start() {
     GetWorld().Time().SetTargetFrameRate(TARGET_FRAME_RATE);
     _playerData = std::make_shared<Player>(PrefsManager::LoadPlayer(GetWorld().Store()));
     if (PlayerController* hero = _player.Get()) {
-        hero->RefreshHud = [] { RefreshHudOf(); };
+        hero->RefreshHud = [] { ShowHudAgain(); };
         hero->HideTutorial = [] {
             if (UIManager* manager = UIManager::Instance()) manager->HideWidget<TutorialUI>();
         };
@@ -136,7 +136,7 @@ void GameController::OnRageTutorialEnded() {
 }
 
 void GameController::RefreshHud() {
-    RefreshHudOf();
+    ShowHudAgain();
 }
 
 void GameController::OnWaveStarted() {

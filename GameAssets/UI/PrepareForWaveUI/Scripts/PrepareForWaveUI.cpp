@@ -4,6 +4,7 @@
 #include "Engine/Core/MathUtil.h"
 #include "Engine/Core/TimeState.h"
 #include "Engine/UI/Text.h"
+#include "GameAssets/Barricades/Common/Scripts/BarricadeManager.h"
 #include "GameAssets/Scripts/Dto/GameInfo.h"
 #include "GameAssets/UI/Common/Scripts/WidgetHelpers.h"
 #include "GameAssets/UI/PrepareForWaveUI/Scripts/PrepareForWaveUIEventArgs.h"
@@ -14,6 +15,7 @@ using widget_helpers::SetActive;
 using widget_helpers::SetText;
 
 void PrepareForWaveUI::SetSceneRefs(const SceneRefs& refs) {
+    _barricadeManager = refs.BarricadeManager;
     _repairButton = refs.RepairButton;
     _timeOutText = refs.TimeOutText;
     _repairCostText = refs.RepairCostText;

@@ -11,10 +11,13 @@ class GameObject;
 class Text;
 }  // namespace engine
 
+class BarricadeManager;
+
 // The wave break: counts the break down and offers one barricade repair for hammers.
 class PrepareForWaveUI : public UIWidget {
 public:
     struct SceneRefs {
+        ::BarricadeManager* BarricadeManager = nullptr;
         engine::GameObject* RepairButton = nullptr;
         engine::Text* TimeOutText = nullptr;
         engine::Text* RepairCostText = nullptr;
@@ -32,6 +35,8 @@ public:
 private:
     engine::Routine TimerRoutine(float timeOut);
 
+    // Not used by the screen.
+    engine::Ref<::BarricadeManager> _barricadeManager;
     engine::Ref<engine::GameObject> _repairButton;
     engine::Ref<engine::Text> _timeOutText;
     engine::Ref<engine::Text> _repairCostText;

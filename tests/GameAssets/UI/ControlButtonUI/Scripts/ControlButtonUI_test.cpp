@@ -1,5 +1,8 @@
 #include "GameAssets/UI/ControlButtonUI/Scripts/ControlButtonUI.h"
 
+#include "GameAssets/Common/Scripts/HealthBar3D.h"
+#include "GameAssets/Weapons/Common/Scripts/GrenadeController.h"
+
 #include "GameAssets/UI/ControlButtonUI/Scripts/ControlButtonUIShowEventArgs.h"
 #include "GameAssets/UI/ControlButtonUI/Scripts/SwipeControlUI.h"
 #include "GameAssets/UI/PauseMenuUI/Scripts/PauseMenuUI.h"
@@ -28,11 +31,16 @@ protected:
         _dirt = &_scene.Picture("Dirt", window);
         _dirt->RaycastTarget = false;
         _scene.ButtonAt("Pause", window, PAUSE_BUTTON, [this] { _hud.OnPauseButtonClick(); });
+        _rageBar = &_scene.World.CreateObject("RageBar").AddComponent<HealthBar3D>();
+        _grenades = &_scene.Element("Grenades", window).AddComponent<GrenadeController>();
+        _grenades->_grenadesCountText = &_scene.Label("GrenadeCount", _grenades->gameObject());
         _hud.SetSceneRefs({.ScoreText = _score,
                            .WaveNumber = _wave,
                            .MoneyText = _money,
                            .HammersText = _hammers,
+                           .GrenadeController = _grenades,
                            .SwipeControlUI = _swipe,
+                           .RageBar = _rageBar,
                            .RageSymbol = _rageSymbol,
                            .DirtOnScreen = _dirt});
         _scene.Finish();
@@ -65,6 +73,8 @@ protected:
     engine::Text* _hammers = nullptr;
     engine::GameObject* _rageSymbol = nullptr;
     engine::Image* _dirt = nullptr;
+    HealthBar3D* _rageBar = nullptr;
+    GrenadeController* _grenades = nullptr;
     int _doubleTouches = 0;
 };
 
@@ -91,8 +101,12 @@ TEST_F(ControlButtonUITest, RageSymbolOnlyWhenExactlyFull) {
     int exits = 0;
     Show(Record(session, &swipes, &exits));
     session->IncreaseRage(4.99f);
+    _scene.Profile->AddGrenades(3);
     Show();
     EXPECT_FALSE(_rageSymbol->ActiveSelf());
+    // The bar scrolls its texture back by the filled fraction.
+    EXPECT_NEAR(_rageBar->MainTexVector().z, -4.99f / 5.f, 1e-5f);
+    EXPECT_EQ(_grenades->_grenadesCountText->GetText(), "3");
     session->IncreaseRage(1.f);
     session->SetDirtyScreen(true);
     Show();

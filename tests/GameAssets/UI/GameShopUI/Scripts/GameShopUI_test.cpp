@@ -1,10 +1,11 @@
 #include "GameAssets/UI/GameShopUI/Scripts/GameShopUI.h"
 
-#include "GameAssets/Barricades/Common/Scripts/BarricadeManager.h"
 #include "GameAssets/MainHeroes/Player/Scripts/PlayerController.h"
 #include "GameAssets/Scripts/Management/PrefsManager.h"
 #include "GameAssets/UI/GameShopUI/Scripts/GameShopCardUI.h"
 #include "GameAssets/UI/GameShopUI/Scripts/ShopUIShowEventAction.h"
+#include "tests/GameAssets/UI/BarricadeRig.h"
+#include "tests/GameAssets/UI/GameShopUI/ShopCardTemplate.h"
 #include "tests/GameAssets/UI/ScreenScene.h"
 
 #include <gtest/gtest.h>
@@ -19,32 +20,6 @@ struct CardView {
     std::string TextOf(const char* name) const { return Part(name)->GetComponent<engine::Text>()->GetText(); }
 };
 
-engine::Template CardTemplate() {
-    return engine::Template("ShopCard", [](engine::World& world) -> engine::GameObject& {
-        engine::GameObject& root = world.CreateObject("Card");
-        root.AddComponent<engine::RectTransform>();
-        auto child = [&](const char* name, engine::GameObject& parent) -> engine::GameObject& {
-            engine::GameObject& object = world.CreateObject(name, &parent);
-            object.AddComponent<engine::RectTransform>().StretchToParent();
-            return object;
-        };
-        engine::GameObject& buy = child("Buy", root);
-        engine::GameObject& disabled = child("Disabled", root);
-        auto& card = root.AddComponent<GameShopCardUI>();
-        card.SetSceneRefs(
-            {.PreviewImage = &child("Preview", root).AddComponent<engine::Image>(),
-             .NameText = &child("Name", root).AddComponent<engine::Text>(),
-             .PriceText = &child("Price", buy).AddComponent<engine::Text>(),
-             .DisabledPriceText = &child("DisabledPrice", disabled).AddComponent<engine::Text>(),
-             .CountText = &child("Count", root).AddComponent<engine::Text>(),
-             .BuyPanel = &buy,
-             .ApplyButton = &child("Apply", root),
-             .DisabledButton = &disabled,
-             .EquipedButton = &child("Equiped", root)});
-        return root;
-    });
-}
-
 std::shared_ptr<const GameShopGood> Good(const char* id, int price, GoodCategory category) {
     return std::make_shared<GameShopGood>(nullptr, std::string("Name of ") + id, price, id, category);
 }
@@ -55,7 +30,6 @@ protected:
         engine::GameObject& hero = _scene.World.CreateObject("Hero");
         hero.SetTag("Player");
         _hero = &hero.AddComponent<PlayerController>();
-        _barricades = &_scene.World.CreateObject("Barricades").AddComponent<BarricadeManager>();
         engine::GameObject& window = ScreenScene::Window(_shop);
         _weapons = &_scene.Element("Weapons", window);
         _fences = &_scene.Element("Fences", window);
@@ -73,7 +47,7 @@ protected:
              .BarricadesGrid = _fences,
              .TrapsGrid = _traps,
              .ConsumablesGrid = _consumables,
-             .BarricadeManager = _barricades});
+             .BarricadeManager = _barricades.Manager});
         _scene.Finish();
     }
 
@@ -90,7 +64,7 @@ protected:
     ScreenScene _scene;
     GameShopUI& _shop = _scene.AddWidget<GameShopUI>("Shop");
     PlayerController* _hero = nullptr;
-    BarricadeManager* _barricades = nullptr;
+    BarricadeRig _barricades{_scene.World, {"fence_1", "fence_2"}};
     engine::GameObject *_weapons = nullptr, *_fences = nullptr, *_traps = nullptr, *_consumables = nullptr;
     int _purchases = 0;
 };
@@ -139,15 +113,16 @@ TEST_F(GameShopUITest, BuyingAFenceMountsAndEquipsItAndSaves) {
     Show();
     Card(2).OnBuyButtonClick();
     EXPECT_EQ(_scene.Profile->BarricadeFenceID(), "fence_1");
-    EXPECT_EQ(_barricades->FenceID, "fence_1");
+    for (int lane = 0; lane < BarricadeRig::LANES; ++lane) EXPECT_EQ(_barricades.FenceID(lane), "fence_1");
     EXPECT_EQ(_scene.Profile->Money(), 80);
     EXPECT_TRUE(View(2).Shows("Equiped"));
     EXPECT_EQ(_purchases, 1);
     Card(3).OnBuyButtonClick();
+    EXPECT_EQ(_barricades.FenceID(0), "fence_2");
     EXPECT_TRUE(View(3).Shows("Equiped"));
     EXPECT_TRUE(View(2).Shows("Apply")) << "the old fence can be equipped again";
     Card(2).OnApplyButtonClick();
-    EXPECT_EQ(_barricades->FenceID, "fence_1");
+    EXPECT_EQ(_barricades.FenceID(2), "fence_1");
     const Player stored = Stored();
     EXPECT_EQ(stored.BarricadeFenceID(), "fence_1");
     EXPECT_EQ(stored.Money(), 60);

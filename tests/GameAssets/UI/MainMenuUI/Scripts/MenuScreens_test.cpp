@@ -1,6 +1,7 @@
 #include "Engine/Core/SceneManager.h"
 #include "GameAssets/UI/GameResultUI/Scripts/GameResultShowEventArgs.h"
 #include "GameAssets/UI/GameResultUI/Scripts/GameResultUI.h"
+#include "GameAssets/UI/GameShopUI/Scripts/GameShopCardUI.h"
 #include "GameAssets/UI/GameShopUI/Scripts/GameShopUI.h"
 #include "GameAssets/UI/HighScoreUI/Scripts/HighScoreUI.h"
 #include "GameAssets/UI/MainMenuUI/Scripts/MainMenuUI.h"
@@ -8,6 +9,7 @@
 #include "GameAssets/UI/PauseMenuUI/Scripts/PauseMenuShowEventArgs.h"
 #include "GameAssets/UI/PauseMenuUI/Scripts/PauseMenuUI.h"
 #include "GameAssets/UI/SkinsShopUI/Scripts/SkinsShopUI.h"
+#include "tests/GameAssets/UI/GameShopUI/ShopCardTemplate.h"
 #include "tests/GameAssets/UI/ScreenScene.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +43,11 @@ protected:
         _resultHigh = &_scene.Label("High", resultWindow);
         _result.SetSceneRefs(
             {.ScoreText = _resultScore, .MoneyText = _resultMoney, .HighScore = _resultHigh});
+        engine::GameObject& grid = _scene.Element("Consumables", ScreenScene::Window(_shop));
+        _shop.SetSceneRefs({.CardPrefab = CardTemplate(),
+                            .Goods = {std::make_shared<GameShopGood>(nullptr, "Grenade", 30, "grenade",
+                                                                     GoodCategory::Consumables)},
+                            .ConsumablesGrid = &grid});
         _scene.Finish();
     }
 
@@ -117,6 +124,16 @@ TEST_F(MenuScreensTest, OneSubScreenAtATime) {
     _menu.ShowLeaderBoard();
     _menu.ShowLeaderBoard();
     EXPECT_FALSE(_leaderboard.IsActive());
+}
+
+TEST_F(MenuScreensTest, PurchaseInTheShopUpdatesTheWalletAtOnce) {
+    _scene.Profile->AddMoney(100);
+    ShowMenu();
+    _menu.ShowGameShop();
+    ASSERT_EQ(_shop.ShopCards().size(), 1u);
+    _shop.ShopCards().front()->OnBuyButtonClick();
+    EXPECT_EQ(_money->GetText(), "70");
+    EXPECT_EQ(_grenades->GetText(), "1");
 }
 
 TEST_F(MenuScreensTest, PauseFreezesAndResumes) {
