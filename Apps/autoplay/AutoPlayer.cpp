@@ -45,8 +45,8 @@ AutoPlayer::AutoPlayer(PlayOptions options)
           return std::make_unique<engine::World>(
               engine::WorldConfig{.dataDirectory = _storeDir, .seed = _options.Seed});
       }()),
-      _ownedBackend(
-          std::make_unique<engine::HeadlessBackend>(*_ownedWorld, 1.f / 60.f, SCREEN_WIDTH, SCREEN_HEIGHT)),
+      _ownedBackend(std::make_unique<engine::HeadlessBackend>(
+          *_ownedWorld, 1.f / 60.f, ScreenWidthOf(_options), ScreenHeightOf(_options))),
       _world(_ownedWorld.get()),
       _backend(_ownedBackend.get()),
       _ui(*_world),
@@ -81,6 +81,11 @@ AutoPlayer::~AutoPlayer() {
         std::error_code ignored;
         std::filesystem::remove_all(_storeDir, ignored);
     }
+}
+
+engine::Vec2 AutoPlayer::ScreenSize() const {
+    return {static_cast<float>(_world->Input().ScreenWidth()),
+            static_cast<float>(_world->Input().ScreenHeight())};
 }
 
 bool AutoPlayer::WaitForMainMenu() {
@@ -170,7 +175,7 @@ SessionSummary AutoPlayer::PlaySession(int index) {
 
     SessionObserver observer(*_world);
     _observeFrame = [&observer] { observer.Observe(); };
-    PlayContext context{*_world, _ui, _input, {SCREEN_WIDTH, SCREEN_HEIGHT}, _options.Cheats};
+    PlayContext context{*_world, _ui, _input, ScreenSize(), _options.Cheats};
     std::string end = "game_over";
     bool pausedLastFrame = false;
     while (!GameOverShown()) {

@@ -17,8 +17,6 @@ class Strategy;
 // the menu. One instance keeps one world for all its sessions, as one run of the game would.
 class AutoPlayer {
 public:
-    static constexpr int SCREEN_WIDTH = 1280;
-    static constexpr int SCREEN_HEIGHT = 720;
     // Presses allowed on the loot-box screen before giving up on it.
     static constexpr int MAX_LOOT_BOX_PRESSES = 200;
     // Frames the screens may take to answer a press.
@@ -48,6 +46,7 @@ public:
 
 private:
     void HookObserver();
+    engine::Vec2 ScreenSize() const;
     bool PressButton(engine::Button* button);
     bool GameOverShown() const;
     void LeaveThroughPauseMenu();

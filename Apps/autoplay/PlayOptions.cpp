@@ -14,7 +14,23 @@ bool ParseNumber(const std::string& text, Number& out, Number minimum) {
     return true;
 }
 
+bool ParseScreen(const std::string& text, int& width, int& height) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    return ParseNumber(text.substr(0, x), width, 64) && ParseNumber(text.substr(x + 1), height, 64);
+}
+
 }  // namespace
+
+int ScreenWidthOf(const PlayOptions& options) {
+    if (options.ScreenWidth > 0) return options.ScreenWidth;
+    return options.Cheats ? 1080 : 1280;
+}
+
+int ScreenHeightOf(const PlayOptions& options) {
+    if (options.ScreenHeight > 0) return options.ScreenHeight;
+    return options.Cheats ? 2160 : 720;
+}
 
 std::optional<PlayOptions> ParsePlayOptions(const std::vector<std::string>& args, std::string& error) {
     PlayOptions options;
@@ -39,6 +55,9 @@ std::optional<PlayOptions> ParsePlayOptions(const std::vector<std::string>& args
         } else if (arg == "--store-dir" && hasValue) {
             ok = !value.empty();
             options.StoreDir = value;
+            ++i;
+        } else if (arg == "--screen" && hasValue) {
+            ok = ParseScreen(value, options.ScreenWidth, options.ScreenHeight);
             ++i;
         } else if (arg == "--cheats") {
             options.Cheats = true;

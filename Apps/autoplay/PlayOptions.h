@@ -16,6 +16,9 @@ struct PlayOptions {
     // Empty: a fresh temporary folder, removed at the end.
     std::filesystem::path StoreDir;
     bool Cheats = false;
+    // Screen pixels. Unset: 1280x720, or 1080x2160 with --cheats, tall enough for every cheat-panel button.
+    int ScreenWidth = 0;
+    int ScreenHeight = 0;
     bool FreshProfile = false;
     // Only start the game, print how long the first main-menu frame took, and quit.
     bool UntilMenu = false;
@@ -25,8 +28,13 @@ struct PlayOptions {
     static constexpr const char* USAGE =
         "Usage: deadlanes-autoplay [--sessions N] [--seed S] [--strategy idle|competent|monkey]\n"
         "                          [--max-frames N] [--store-dir PATH] [--cheats] [--fresh-profile]\n"
+        "                          [--screen WIDTHxHEIGHT]\n"
         "       deadlanes-autoplay --until-menu   (time the start-up to the first main-menu frame)\n";
 };
+
+// The screen size the options ask for.
+int ScreenWidthOf(const PlayOptions& options);
+int ScreenHeightOf(const PlayOptions& options);
 
 // The options, or nothing with `error` set.
 std::optional<PlayOptions> ParsePlayOptions(const std::vector<std::string>& args, std::string& error);

@@ -19,6 +19,21 @@ TEST(PlayOptions, ReadsEveryOption) {
     EXPECT_EQ(options->StoreDir, "/tmp/x");
     EXPECT_TRUE(options->Cheats);
     EXPECT_TRUE(options->FreshProfile);
+    // The cheat panel's lowest buttons need a tall screen.
+    EXPECT_EQ(ScreenWidthOf(*options), 1080);
+    EXPECT_EQ(ScreenHeightOf(*options), 2160);
+}
+
+TEST(PlayOptions, ScreenSize) {
+    std::string error;
+    const auto plain = ParsePlayOptions({}, error);
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(ScreenWidthOf(*plain), 1280);
+    EXPECT_EQ(ScreenHeightOf(*plain), 720);
+    const auto chosen = ParsePlayOptions({"--cheats", "--screen", "800x600"}, error);
+    ASSERT_TRUE(chosen) << error;
+    EXPECT_EQ(ScreenWidthOf(*chosen), 800);
+    EXPECT_EQ(ScreenHeightOf(*chosen), 600);
 }
 
 TEST(PlayOptions, RejectsBadInput) {

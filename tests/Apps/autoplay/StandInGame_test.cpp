@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <string>
 
 namespace {
@@ -125,13 +126,21 @@ TEST_F(StandInGameTest, CompetentPlaysThroughGesturesAndKills) {
 TEST_F(StandInGameTest, MonkeyWithCheatsEndsEverySessionBackAtTheMenu) {
     PlayOptions options = Options("monkey", 4);
     options.Cheats = true;
+    // Tall enough for the cheat panel's spawn buttons.
+    world.Input().SetScreenSize(ScreenWidthOf(options), ScreenHeightOf(options));
     AutoPlayer player(options, world, backend);
     ASSERT_TRUE(player.WaitForMainMenu());
-    for (int session = 0; session < 4; ++session) {
+    std::set<std::string> kinds;
+    for (int session = 0; session < 6; ++session) {
         const SessionSummary summary = player.PlaySession(session);
         EXPECT_TRUE(summary.End == "frame_limit" || summary.End == "menu_exit" || summary.End == "game_over")
             << summary.ToJson().dump();
+        for (const auto& [kind, count] : summary.KillsByKind) kinds.insert(kind);
     }
+    // Waves here bring casual and fast zombies only; any other kind came from the spawn buttons.
+    kinds.erase("Casual");
+    kinds.erase("Fast");
+    EXPECT_FALSE(kinds.empty()) << "the cheat panel's spawn buttons were never pressed";
 }
 
 TEST_F(StandInGameTest, MonkeyLeavesThroughThePauseMenuAtTheFrameLimit) {
