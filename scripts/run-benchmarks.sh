@@ -55,8 +55,9 @@ session_end=$(grep -o '"end":"[^"]*"' <<<"$session" | cut -d\" -f4)
 
 echo "== rendered frame" >&2
 render_line="skipped: \`deadlanes\` has no \`--bench-wave\` option yet (busy wave at 1280x720)"
-if "$game" --bench-wave --help 2>&1 | grep -q -- '--bench-wave'; then
-    render_line=$(xvfb-run -a -s "-screen 0 1280x720x24" "$game" --bench-wave --hidden 2>/dev/null | tail -2 | tr '\n' ' ')
+# The game lists its options in its usage text, printed for an unknown option.
+if "$game" --list-options 2>&1 | grep -q -- '\[--bench-wave'; then
+    render_line=$(xvfb-run -a -s "-screen 0 1280x720x24" "$game" --bench-wave --hidden 2>/dev/null | grep -m1 'frame time')
 elif [ -x "$game" ] && command -v xvfb-run >/dev/null; then
     demo=$(xvfb-run -a -s "-screen 0 1280x720x24" "$game" --bench-demo --hidden 2>/dev/null | grep -m1 'demo frame time')
     [ -n "$demo" ] && render_line="$render_line; for reference, the engine's demo scene: $demo"
