@@ -42,5 +42,13 @@ balance: build
 soak-memory: build
 	scripts/soak-memory.sh $(BUILD_RELEASE)/Apps/deadlanes-autoplay 100
 
+# A minute of each fuzz target (asan build), starting from copies of the committed corpora.
+FUZZ_SECONDS ?= 60
+fuzz: asan
+	for target in profile store; do \
+		work=build/fuzz-corpus/$$target; mkdir -p $$work; cp -n fuzz/corpus/$$target/* $$work/; \
+		build/asan/fuzz/$${target}_fuzz $$work -dict=fuzz/profile.dict -max_total_time=$(FUZZ_SECONDS) || exit 1; \
+	done
+
 clean:
 	rm -rf build
