@@ -190,6 +190,7 @@ TEST_F(StandInGameTest, MemoryDoesNotGrowFromSessionToSession) {
 class StandInGameRun : public StandInGameTest {
 public:
     void TestBody() override {}
+    void SetScreen(int width, int height) { world.Input().SetScreenSize(width, height); }
     std::vector<std::string> Play(const PlayOptions& options, int sessions) {
         AutoPlayer player(options, world, backend);
         std::vector<std::string> lines;
@@ -217,6 +218,27 @@ TEST(StandInGameReplay, SameSeedAndStrategyGiveTheSameSummaries) {
         ASSERT_EQ(first.size(), 2u);
         EXPECT_EQ(first, second) << strategy;
         EXPECT_NE(first[0], first[1]) << strategy << ": the two sessions of a run are not copies";
+    }
+}
+
+// A short soak: monkey sessions with cheats over many seeds, each on a fresh stand-in game. Run in the
+// sanitizer build it is the sanitizer soak of the player and the game code it reaches.
+TEST(StandInGameSoak, MonkeySessionsOverManySeedsAllGetBackToTheMenu) {
+    for (std::uint32_t seed = 100; seed < 120; ++seed) {
+        PlayOptions options;
+        options.Strategy = "monkey";
+        options.Seed = seed;
+        options.Cheats = true;
+        options.MaxFrames = 60 * 60;
+        StandInGameRun run;
+        run.SetScreen(ScreenWidthOf(options), ScreenHeightOf(options));
+        const std::vector<std::string> lines = run.Play(options, 2);
+        ASSERT_EQ(lines.size(), 2u) << "seed " << seed;
+        for (const std::string& line : lines)
+            EXPECT_TRUE(line.find("\"end\":\"game_over\"") != std::string::npos ||
+                        line.find("\"end\":\"menu_exit\"") != std::string::npos ||
+                        line.find("\"end\":\"frame_limit\"") != std::string::npos)
+                << "seed " << seed << ": " << line;
     }
 }
 
