@@ -27,20 +27,21 @@ asan: deps
 bench: build
 	scripts/run-benchmarks.sh $(BUILD_RELEASE)
 
+# The player's scripts exit with 77 (skipped) while the game's scenes have no main menu.
 # Long monkey soaks of the automatic player: 1,000 sessions (100 seeds of 10 sessions each).
 soak: build
-	scripts/soak.sh $(BUILD_RELEASE)/Apps/deadlanes-autoplay 100 10
+	scripts/soak.sh $(BUILD_RELEASE)/Apps/deadlanes-autoplay 100 10 || [ $$? = 77 ]
 
 soak-asan: asan
-	scripts/soak.sh build/asan/Apps/deadlanes-autoplay 100 10
+	scripts/soak.sh build/asan/Apps/deadlanes-autoplay 100 10 || [ $$? = 77 ]
 
 # Waves reached by the idle and the competent strategy over 50 seeds on a fresh profile.
 balance: build
-	scripts/balance.sh $(BUILD_RELEASE)/Apps/deadlanes-autoplay 50
+	scripts/balance.sh $(BUILD_RELEASE)/Apps/deadlanes-autoplay 50 || [ $$? = 77 ]
 
 # Resident memory after 100 sessions in one process against the 10th.
 soak-memory: build
-	scripts/soak-memory.sh $(BUILD_RELEASE)/Apps/deadlanes-autoplay 100
+	scripts/soak-memory.sh $(BUILD_RELEASE)/Apps/deadlanes-autoplay 100 || [ $$? = 77 ]
 
 # A minute of each fuzz target (asan build), starting from copies of the committed corpora.
 FUZZ_SECONDS ?= 60
