@@ -1,0 +1,82 @@
+#pragma once
+
+#include "Engine/Animation/Animator.h"
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Json.h"
+#include "Engine/Core/Object.h"
+#include "GameAssets/Prefabs/Art/PoseLibrary.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class GameObject;
+}  // namespace engine
+
+namespace art {
+
+// Poses a character's joints each frame from its animator: the current state of layer 0 picks a pose
+// routine (through the state map), its normalised time drives the routine; a mapped state of layer 1
+// poses the upper body, mixed by that layer's weight. Without an animator the character breathes idly.
+class CharacterPoser : public engine::Component {
+public:
+    // How quickly joints follow a new pose (1/seconds); 0 snaps.
+    float Smoothing = 14.f;
+    PoseStyle Style;
+    // "strafe" and "hero_run" step toward the side the character is moving to (in its own frame); while
+    // it stands still, this animator integer's sign picks the side.
+    std::string DirectionParameter = "Run";
+
+    // State name -> routine name, for one animator layer (0 or 1).
+    void MapState(const std::string& state, const std::string& routine, int layer = 0);
+    // {"State": "routine", ...}; layer-1 entries under "layer1".
+    void MapStates(const engine::Json& map);
+    void SetDefaultRoutine(std::string routine) { _defaultRoutine = std::move(routine); }
+    // Shows one routine regardless of the animator (previews, gallery), from `startTime` on at `speed`
+    // passes per second. Empty name ends it.
+    void ForceRoutine(std::string routine, float speed = 1.f, float startTime = 0.f);
+    // An animator somewhere else (the skin's root); by default the own object's or the nearest parent's.
+    void SetAnimator(engine::Animator* animator) { _animator = animator; }
+
+    // The routine a state of a layer maps to: the map, then the state name itself when it names a routine
+    // (case ignored), else empty.
+    std::string RoutineFor(const std::string& state, int layer = 0) const;
+    const std::string& CurrentRoutine() const { return _currentRoutine; }
+    // Looks the joints up again below the own object (after the model was rebuilt).
+    void BindJoints();
+    std::size_t BoundJointCount() const;
+
+    void Start() override;
+    void LateUpdate() override;
+    // One posing step with an explicit frame time (LateUpdate calls it).
+    void Apply(float deltaTime);
+
+private:
+    struct Bound {
+        engine::Ref<engine::GameObject> Object;
+        engine::Quat RestRotation;
+        engine::Vec3 RestPosition;
+    };
+    engine::Animator* FindAnimator();
+    // "strafe" / "hero_run" become their _left or _right routine.
+    std::string Sided(const std::string& routine, const engine::Animator* animator, float deltaTime);
+    void PoseJoints(const Pose& lower, const Pose* upper, float upperWeight, float deltaTime);
+
+    std::map<std::string, std::string> _stateMaps[2];
+    std::string _defaultRoutine = "idle";
+    std::string _forcedRoutine;
+    float _forcedSpeed = 1.f;
+    float _forcedTime = 0.f;
+    std::string _currentRoutine;
+    float _clock = 0.f;
+    engine::Ref<engine::Animator> _animator;
+    std::map<std::string, Bound> _joints;
+    bool _bound = false;
+    engine::Vec3 _lastPosition{0.f};
+    bool _hasLastPosition = false;
+    float _side = 1.f;
+};
+
+}  // namespace art
