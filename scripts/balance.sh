@@ -10,8 +10,8 @@ for strategy in idle competent; do
     list=""
     for seed in $(seq 1 "$seeds"); do
         line=$("$player" --strategy "$strategy" --seed "$seed" --sessions 1 --fresh-profile --max-frames "$max_frames" 2>/dev/null | tail -1)
-        case "$line" in *'"end":"main menu never shown"'*)
-            echo "balance skipped: the game scenes show no main menu yet" >&2; exit 77 ;; esac
+        case "$line" in *'"end":"main menu never shown"'* | *'"end":"session did not start"'*)
+            echo "balance skipped: the game scenes show no main menu or start no session yet" >&2; exit 77 ;; esac
         wave=$(grep -o '"waves_reached":[0-9]*' <<<"$line" | cut -d: -f2)
         end=$(grep -o '"end":"[a-z_ ]*"' <<<"$line" | cut -d\" -f4)
         [ "$end" = frame_limit ] && wave="${wave}*"

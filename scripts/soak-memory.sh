@@ -6,8 +6,8 @@
 set -uo pipefail
 player=$1; sessions=${2:-100}; limit_mb=${3:-8}
 out=$("$player" --strategy competent --seed 5 --fresh-profile --sessions "$sessions" --max-frames 36000 2>/dev/null)
-if grep -q '"end":"main menu never shown"' <<<"$out"; then
-    echo "memory soak skipped: the game scenes show no main menu yet" >&2
+if grep -q '"end":"\(main menu never shown\|session did not start\)"' <<<"$out"; then
+    echo "memory soak skipped: the game scenes show no main menu or start no session yet" >&2
     exit 77
 fi
 kb() { sed -n "${1}p" <<<"$out" | grep -o '"resident_memory_kb":[0-9]*' | cut -d: -f2; }

@@ -9,6 +9,7 @@
 #include "GameAssets/Scripts/Tools/CheatPanel/CheatPanelGUI.h"
 #include "GameAssets/UI/PauseMenuUI/Scripts/PauseMenuUI.h"
 
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -19,6 +20,11 @@ constexpr double DOUBLE_TAP_CHANCE = 0.005;
 constexpr double TAP_CHANCE = 0.01;
 constexpr double PAUSE_CHANCE = 1.0 / 3000.0;
 constexpr double CHEAT_CHANCE = 0.01;
+constexpr double KEY_CHANCE = 0.005;
+// The keys the game binds: lane changes, grenade, rage and pause.
+constexpr engine::Key GAME_KEYS[] = {
+    engine::Key::Left, engine::Key::Right, engine::Key::Up, engine::Key::Down,  engine::Key::A,
+    engine::Key::D,    engine::Key::W,     engine::Key::S,  engine::Key::Space, engine::Key::Escape};
 // Once paused: the chance to leave for the menu instead of resuming.
 constexpr double EXIT_FROM_PAUSE_CHANCE = 0.5;
 constexpr int PAUSE_FRAMES = 20;
@@ -38,6 +44,9 @@ void MonkeyStrategy::Act(PlayContext& context) {
     if (Chance(DOUBLE_TAP_CHANCE))
         if (const auto area = HudControls::SwipeArea(context.World)) context.Input.DoubleTap(area->Center());
     if (Chance(TAP_CHANCE)) RandomTap(context);
+    if (Chance(KEY_CHANCE))
+        context.Input.Key(
+            GAME_KEYS[std::uniform_int_distribution<std::size_t>(0, std::size(GAME_KEYS) - 1)(_random)]);
     if (context.CheatsAllowed && Chance(CHEAT_CHANCE)) RandomCheat(context);
     if (Chance(PAUSE_CHANCE))
         if (engine::Button* pause = HudControls::PauseButton(context.Ui))

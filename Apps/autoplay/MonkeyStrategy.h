@@ -4,8 +4,8 @@
 
 #include <random>
 
-// Random gestures at random moments: swipes, taps, double taps, pauses with resume or a way out to the
-// menu and, when allowed, random cheat-panel buttons.
+// Random gestures at random moments: swipes, taps, double taps, the game's keys, pauses with resume or a way
+// out to the menu and, when allowed, random cheat-panel buttons.
 class MonkeyStrategy : public Strategy {
 public:
     explicit MonkeyStrategy(std::uint32_t seed) : _random(seed ^ 0x9E3779B9u) {}
