@@ -1,6 +1,6 @@
 // Simulation cost of one 60 Hz frame with 20, 100 and 300 live zombies. The zombies are placed the way the
 // cheat panel places them (the spawner's SpawnZombieOfType at the lanes' far ends, spread along them) in
-// a session started through the main menu of the real scenes. While the game's scenes are not built the
+// a session started through the main menu of the real scenes. While the game's scenes cannot start a session the
 // benchmark runs on the code-built battlefield of the combat tests, and says so in its label.
 // The hero is made immortal and holds its fire (the cheat panel's god mode and shooting switch), so the
 // number of zombies stays what it is meant to be.
@@ -102,7 +102,7 @@ class CodeBuiltBattlefield : public combattest::CombatTest {};
 
 TEST_F(CodeBuiltBattlefield, Simulation) {
     BuildBattlefield();
-    Field field{"code-built battlefield (game scenes not built yet)",
+    Field field{"code-built battlefield (the game scenes start no session yet)",
                 &world,
                 [this] { backend.StepFrame(); },
                 spawner,
