@@ -1,7 +1,7 @@
 // Simulation cost of one 60 Hz frame with 20, 100 and 300 live zombies. The zombies are placed the way the
 // cheat panel places them (the spawner's SpawnZombieOfType at the lanes' far ends, spread along them) in
-// a session started through the main menu of the real scenes. While the game's scenes cannot start a session the
-// benchmark runs on the code-built battlefield of the combat tests, and says so in its label.
+// a session started through the main menu of the real scenes. While the game's scenes cannot start a
+// session the benchmark runs on the code-built battlefield of the combat tests, and says so in its label.
 // The hero is made immortal and holds its fire (the cheat panel's god mode and shooting switch), so the
 // number of zombies stays what it is meant to be.
 #include "Apps/autoplay/AutoPlayer.h"
