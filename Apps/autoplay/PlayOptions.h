@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Command line of the automatic player.
+struct PlayOptions {
+    int Sessions = 1;
+    std::uint32_t Seed = 1;
+    std::string Strategy = "competent";
+    // Frames one session may last before the player leaves it through the pause menu.
+    long long MaxFrames = 60LL * 60 * 30;
+    // Empty: a fresh temporary folder, removed at the end.
+    std::filesystem::path StoreDir;
+    bool Cheats = false;
+    // Screen pixels. Unset: 1280x720, or 1080x2160 with --cheats, tall enough for every cheat-panel button.
+    int ScreenWidth = 0;
+    int ScreenHeight = 0;
+    bool FreshProfile = false;
+    // Only start the game, print how long the first main-menu frame took, and quit.
+    bool UntilMenu = false;
+    // Frames to wait for the main menu before giving up.
+    long long MenuTimeoutFrames = 60LL * 60;
+
+    static constexpr const char* USAGE =
+        "Usage: deadlanes-autoplay [--sessions N] [--seed S] [--strategy idle|competent|monkey]\n"
+        "                          [--max-frames N] [--store-dir PATH] [--cheats] [--fresh-profile]\n"
+        "                          [--screen WIDTHxHEIGHT]\n"
+        "       deadlanes-autoplay --until-menu   (time the start-up to the first main-menu frame)\n";
+};
+
+// The screen size the options ask for.
+int ScreenWidthOf(const PlayOptions& options);
+int ScreenHeightOf(const PlayOptions& options);
+
+// The options, or nothing with `error` set.
+std::optional<PlayOptions> ParsePlayOptions(const std::vector<std::string>& args, std::string& error);

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Balance curve: waves reached by the idle and the competent strategy over SEEDS seeds (default 50), one
+# session each on a fresh profile, as a markdown table (waves reached: how many seeds ended there) with
+# the mean, the median and the sessions that hit the frame limit (a wave that stalls).
+# Usage: scripts/balance.sh PLAYER [SEEDS] [MAX_FRAMES]
+set -uo pipefail
+player=$1; seeds=${2:-50}; max_frames=${3:-216000}
+declare -A waves
+for strategy in idle competent; do
+    list=""
+    for seed in $(seq 1 "$seeds"); do
+        line=$("$player" --strategy "$strategy" --seed "$seed" --sessions 1 --fresh-profile --max-frames "$max_frames" 2>/dev/null | tail -1)
+        case "$line" in *'"end":"main menu never shown"'* | *'"end":"session did not start"'*)
+            echo "balance skipped: the game scenes show no main menu or start no session yet" >&2; exit 77 ;; esac
+        wave=$(grep -o '"waves_reached":[0-9]*' <<<"$line" | cut -d: -f2)
+        end=$(grep -o '"end":"[a-z_ ]*"' <<<"$line" | cut -d\" -f4)
+        [ "$end" = frame_limit ] && wave="${wave}*"
+        list="$list ${wave:-?}"
+    done
+    waves[$strategy]=$list
+done
+echo "| Strategy | Mean | Median | Min | Max | Frame-limit hits | Waves reached per seed |"
+echo "|---|---|---|---|---|---|---|"
+for strategy in idle competent; do
+    tr ' ' '\n' <<<"${waves[$strategy]}" | grep -v '^$' | tr -d '*' | sort -n | awk -v s="$strategy" -v all="${waves[$strategy]}" '
+        { v[NR] = $1; sum += $1 }
+        END { hits = gsub(/\*/, "", all); printf "| %s | %.1f | %s | %s | %s | %d |%s |\n", s, sum / NR, v[int((NR + 1) / 2)], v[1], v[NR], hits, all }'
+done

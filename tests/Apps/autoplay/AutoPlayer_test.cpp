@@ -1,0 +1,82 @@
+#include "Apps/autoplay/AutoPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include "Engine/Core/KeyValueStore.h"
+#include "GameAssets/Scripts/Management/PrefsManager.h"
+
+#include <filesystem>
+
+namespace {
+
+constexpr const char* NO_MENU = "the game scenes show no main menu yet";
+constexpr const char* NO_SESSION = "the game scene does not start a session yet";
+constexpr const char* NOT_STARTED = "session did not start";
+
+// Sessions on the real scenes; skipped while the game's scenes are not built yet.
+class AutoPlayerTest : public ::testing::Test {
+protected:
+    static PlayOptions Options(const std::string& strategy, std::uint32_t seed) {
+        PlayOptions options;
+        options.Strategy = strategy;
+        options.Seed = seed;
+        options.MaxFrames = 60 * 60 * 4;
+        options.MenuTimeoutFrames = 60 * 30;
+        options.FreshProfile = true;
+        return options;
+    }
+    static bool Ended(const SessionSummary& summary) {
+        return summary.End == "game_over" || summary.End == "menu_exit" || summary.End == "frame_limit";
+    }
+};
+
+TEST_F(AutoPlayerTest, SameSeedAndStrategyGiveTheSameSessions) {
+    for (const char* strategy : {"competent", "monkey"}) {
+        PlayOptions options = Options(strategy, 7);
+        options.Cheats = true;
+        AutoPlayer first(options);
+        if (!first.WaitForMainMenu()) GTEST_SKIP() << NO_MENU;
+        AutoPlayer second(options);
+        for (int session = 0; session < 2; ++session) {
+            const SessionSummary a = first.PlaySession(session);
+            if (a.End == NOT_STARTED) GTEST_SKIP() << NO_SESSION;
+            const SessionSummary b = second.PlaySession(session);
+            EXPECT_EQ(a.ToJson(false), b.ToJson(false)) << strategy << " session " << session;
+            EXPECT_TRUE(Ended(a)) << a.End;
+        }
+    }
+}
+
+TEST_F(AutoPlayerTest, IdleSessionEndsInGameOverAndCreditsTheProfile) {
+    AutoPlayer player(Options("idle", 3));
+    if (!player.WaitForMainMenu()) GTEST_SKIP() << NO_MENU;
+    const SessionSummary summary = player.PlaySession(0);
+    if (summary.End == NOT_STARTED) GTEST_SKIP() << NO_SESSION;
+    EXPECT_EQ(summary.End, "game_over");
+    EXPECT_GE(summary.WavesReached, 1);
+    EXPECT_EQ(summary.MoneyCredited >= summary.Score / 2, true);
+    EXPECT_EQ(summary.Rages, 0);
+    EXPECT_EQ(summary.GrenadesThrown, 0);
+}
+
+TEST_F(AutoPlayerTest, CreditedMoneyIsInTheStoredProfile) {
+    const auto store = std::filesystem::temp_directory_path() / "deadlanes-autoplay-test-store";
+    std::filesystem::remove_all(store);
+    PlayOptions options = Options("competent", 11);
+    options.StoreDir = store;
+    int credited = 0;
+    {
+        AutoPlayer player(options);
+        if (!player.WaitForMainMenu()) GTEST_SKIP() << NO_MENU;
+        const SessionSummary summary = player.PlaySession(0);
+        if (summary.End == NOT_STARTED) GTEST_SKIP() << NO_SESSION;
+        ASSERT_TRUE(Ended(summary)) << summary.End;
+        credited = summary.MoneyCredited;
+    }
+    const Player fresh;
+    const engine::KeyValueStore stored(store);
+    EXPECT_EQ(PrefsManager::LoadPlayer(stored).Money(), fresh.Money() + credited);
+    std::filesystem::remove_all(store);
+}
+
+}  // namespace
