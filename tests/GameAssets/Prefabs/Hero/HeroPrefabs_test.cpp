@@ -17,6 +17,7 @@
 #include "GameAssets/Weapons/Bullet/Scripts/Shot.h"
 
 #include <cmath>
+#include <map>
 #include <set>
 
 namespace {
@@ -159,7 +160,14 @@ TEST_F(HeroPrefabTest, EachFamilyFiresAtItsClipRate) {
     BuildGameHero();
     BuildSpawner();
     spawner->Awake();
-    SetZombieTemplate(combattest::ZombieValues{.health = 1e7f, .speed = 0.f, .damage = 0.f});
+    // A zombie of the game's size, standing on the ground as the hero does.
+    SetZombieTemplate(combattest::ZombieValues{.health = 1e7f, .speed = 0.f, .damage = 0.f},
+                      std::function<void(Zombie&, engine::GameObject&, engine::World&)>(
+                          [](Zombie&, engine::GameObject& object, engine::World&) {
+                              auto* box = object.GetComponent<engine::BoxCollider>();
+                              box->SetSize(engine::Vec3(0.9f, 2.f, 0.8f));
+                              box->SetCenter(engine::Vec3(0.f, 1.f, 0.f));
+                          }));
     Spawn(1, 12.f);
     for (const WeaponDesign& family : WeaponDesign::ReadAll(GameData())) {
         hero->SetupPlayerWeapon(family.Id);
@@ -174,6 +182,41 @@ TEST_F(HeroPrefabTest, EachFamilyFiresAtItsClipRate) {
         EXPECT_NEAR(rate, family.ShotsPerSecond(), 0.12f * family.ShotsPerSecond()) << family.Id;
         SkinAnimator().RemoveEventHandlers(*parts.HealthBar);
     }
+}
+
+// Balance: the pistol drops a plain walker well before it reaches the sandbags, and every weapon on sale
+// drops it faster.
+TEST_F(HeroPrefabTest, BoughtWeaponsKillAWalkerFasterThanThePistol) {
+    BuildGameHero();
+    BuildSpawner();
+    spawner->Awake();
+    SetZombieTemplate(combattest::ZombieValues{.health = 30.f, .speed = 1.5f, .damage = 5.f},
+                      std::function<void(Zombie&, engine::GameObject&, engine::World&)>(
+                          [](Zombie&, engine::GameObject& object, engine::World&) {
+                              auto* box = object.GetComponent<engine::BoxCollider>();
+                              box->SetSize(engine::Vec3(0.9f, 2.f, 0.8f));
+                              box->SetCenter(engine::Vec3(0.f, 1.f, 0.f));
+                          }));
+    std::map<std::string, float> killTime;
+    for (const WeaponDesign& family : WeaponDesign::ReadAll(GameData())) {
+        hero->SetupPlayerWeapon(family.Id);
+        Frames(30);
+        Zombie* zombie = Spawn(1, 20.f);
+        ASSERT_NE(zombie, nullptr);
+        const engine::Ref<Zombie> target(zombie);
+        float t = 0.f;
+        while (t < 10.f && target.Get() != nullptr && target->Health() > 0.f) {
+            Frames(1);
+            t += 1.f / 60.f;
+        }
+        killTime[family.Id] = t;
+        RecordProperty(family.Id, std::to_string(t));
+        Seconds(3.f);
+    }
+    const float walkToSandbags = (20.f - 2.5f) / 1.5f;
+    EXPECT_LT(killTime["weapon_0"], walkToSandbags / 4.f);
+    for (const auto& [id, seconds] : killTime)
+        if (id != "weapon_0") EXPECT_LT(seconds, killTime["weapon_0"]) << id;
 }
 
 TEST_F(HeroPrefabTest, RageFiresBothHandsAndWeaponsShow) {
