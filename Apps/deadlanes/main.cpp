@@ -1,4 +1,5 @@
-// Dead Lanes: opens the game window. Until the game's scenes exist it shows the engine's demonstration scene.
+// Dead Lanes: opens the game window and runs the game.
+//   --demo             show the engine's demonstration scene instead of the game
 //   --frames N         quit after N frames
 //   --screenshot PATH  save the last frame (of --frames, default 90) as a PNG
 //   --bench-demo       time frames of a heavy demo scene (500 lit objects, 2,000 particles) and print them
@@ -14,6 +15,9 @@
 #include "Engine/Platform/Sdl/UiFonts.h"
 #include "Engine/Render/DemoScene.h"
 #include "Engine/Render/Display.h"
+#include "GameAssets/Scenes/GameScenes.h"
+
+#include <chrono>
 
 #include <algorithm>
 #include <charconv>
@@ -30,6 +34,7 @@ struct Options {
     bool bench = false;
     long long benchFrames = 300;
     bool hidden = false;
+    bool demo = false;
     long long msaa = 4;
 };
 
@@ -54,11 +59,13 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             ++i;
         } else if (arg == "--hidden") {
             options.hidden = true;
+        } else if (arg == "--demo") {
+            options.demo = true;
         } else {
             std::fprintf(
                 stderr,
                 "Unknown or incomplete option: %s\nUsage: deadlanes [--frames N] [--screenshot PATH] "
-                "[--bench-demo [--bench-frames N]] [--msaa N] [--hidden]\n",
+                "[--bench-demo [--bench-frames N]] [--msaa N] [--hidden] [--demo]\n",
                 argv[i]);
             return false;
         }
@@ -129,14 +136,23 @@ int main(int argc, char** argv) {
         engine::sdl::AttachAudioOutput(w);
     });
     app.AddOverlay([](engine::World& w) { engine::sdl::DrawUi(w); });
-    world.CreateObject("app_keys").AddComponent<FullscreenKey>();
-    engine::DemoSceneOptions demo;
-    if (options.bench) {
-        demo.litObjects = 500;
-        demo.particleBudget = 2000;
+    engine::GameObject& appKeys = world.CreateObject("app_keys");
+    appKeys.AddComponent<FullscreenKey>();
+    appKeys.DontDestroyOnLoad();
+    if (options.demo || options.bench) {
+        engine::DemoSceneOptions demo;
+        if (options.bench) {
+            demo.litObjects = 500;
+            demo.particleBudget = 2000;
+        }
+        engine::DemoScene::Build(world, demo);
+        BuildDemoUi(world);
+    } else {
+        world.Random().Seed(static_cast<std::uint32_t>(
+            std::chrono::steady_clock::now().time_since_epoch().count() & 0xffffffffu));
+        scenes::RegisterGameScenes(world, std::make_shared<DesignData>());
+        world.LoadSceneNow(scenes::STARTUP_SCENE);
     }
-    engine::DemoScene::Build(world, demo);
-    BuildDemoUi(world);
 
     if (options.bench) return RunBenchmark(app, options.benchFrames);
     if (!options.screenshot.empty())

@@ -1,6 +1,7 @@
 #include "GameAssets/Scripts/Management/GameController.h"
 
 #include "Engine/Core/Log.h"
+#include "GameAssets/Rewards/LootBox/Scripts/LootBoxReward.h"
 #include "tests/GameAssets/Scripts/Management/SessionScene.h"
 
 #include <gtest/gtest.h>
@@ -111,6 +112,28 @@ TEST_F(GameControllerTest, RageLessonAtAZombieDeathOnlyOutsideTheBreak) {
     EXPECT_TRUE(Session()->RageTutorialShownInSession);
 }
 
+TEST_F(GameControllerTest, WaveBreakClearsEffectsBlocksTheHeroAndStillPauses) {
+    BuildController();
+    backend.StepFrame();
+    StartSession();
+    ASSERT_TRUE(StepUntil([this] { return spawner->AliveCount() == 1; }, 5.f));
+    effects->AddEffect(ActiveEffect(EffectType::Posion, 30.f, 0.5f));
+    ASSERT_TRUE(effects->HasEffect(EffectType::Posion));
+    spawner->KillAllZombies();
+    ASSERT_TRUE(StepUntil([this] { return controller->GameTimeOut(); }, 5.f));
+    EXPECT_FALSE(effects->HasEffect(EffectType::Posion));
+    EXPECT_TRUE(hero->MovementBlocked());
+    EXPECT_FALSE(repairOffer->ActiveSelf()) << "nothing broken";
+    EXPECT_EQ(countDown->GetText(), "00:05");
+    Press(PAUSE_BUTTON);
+    EXPECT_TRUE(pause->IsActive());
+    backend.StepSeconds(10.f);
+    EXPECT_TRUE(controller->GameTimeOut()) << "the break stands still while paused";
+    UIManager::Instance()->HideWidget<PauseMenuUI>();
+    ASSERT_TRUE(StepUntil([this] { return Session()->WaveNumber() == 2; }, 6.f));
+    EXPECT_FALSE(hero->MovementBlocked());
+}
+
 TEST_F(GameControllerTest, DeathAndPauseExitEndTheSessionOnce) {
     BuildController();
     backend.StepFrame();
@@ -140,7 +163,8 @@ TEST_F(GameControllerTest, WholeRoadOfTwoSessions) {
     backend.StepFrame();
     EXPECT_EQ(menuMoney->GetText(), "3");
 
-    // Session one: a wave fought with gestures, a repair in the break, death, two loot boxes.
+    // Session one: a wave fought with gestures whose zombie drops a loot box, a repair in the break, death.
+    rewards->_rewardPrefabs = {{0, combattest::RewardTemplate<LootBoxReward>(1.f), RewardType::LootBox}};
     StartSession();
     const std::shared_ptr<GameInfo> first = Session();
     ASSERT_NE(rig.Fence(1), nullptr) << "the profile's fence is mounted";
@@ -162,8 +186,8 @@ TEST_F(GameControllerTest, WholeRoadOfTwoSessions) {
     EXPECT_FALSE(repairOffer->ActiveSelf());
     ASSERT_TRUE(StepUntil([this] { return Session()->WaveNumber() == 2; }, 10.f));
     EXPECT_FALSE(waveBreak->IsActive());
+    EXPECT_EQ(first->LootBoxCount(), 1) << "the dropped loot box flew to the hero";
 
-    first->IncreaseLootBoxes(2);
     hero->RecieveDamage(HUGE_DAMAGE);
     ASSERT_TRUE(StepUntil([this] { return lootBoxes->IsActive(); }, 8.f));
     EXPECT_EQ(Triggers().back(), "GAME OVER. WAVES : 2");
@@ -173,23 +197,20 @@ TEST_F(GameControllerTest, WholeRoadOfTwoSessions) {
     EXPECT_EQ(sessionMoney, 5);
     EXPECT_EQ(Stored().Money(), 3 + sessionMoney);
     EXPECT_EQ(Stored().HighScore(), 10);
-    for (int box = 0; box < 2; ++box) {
-        Press(LOOT_BOX);
-        Press(LOOT_CLOSE);
-    }
+    Press(LOOT_BOX);
+    Press(LOOT_CLOSE);
     EXPECT_FALSE(lootBoxes->IsActive());
     ASSERT_TRUE(result->IsActive());
     EXPECT_EQ(resultScore->GetText(), "Your score : 10");
-    EXPECT_EQ(resultMoney->GetText(), std::to_string(sessionMoney + 2 * LOOT_MONEY));
+    EXPECT_EQ(resultMoney->GetText(), std::to_string(sessionMoney + LOOT_MONEY));
     EXPECT_EQ(resultHigh->GetText(), "Your high score : 10");
-    EXPECT_EQ(Stored().Money(), 3 + sessionMoney + 2 * LOOT_MONEY)
-        << "nothing won is lost if the game ends here";
+    EXPECT_EQ(Stored().Money(), 3 + sessionMoney + LOOT_MONEY) << "nothing won is lost if the game ends here";
 
     Press(RESULT_MENU_BUTTON);
     EXPECT_EQ(world.Time().TimeScale(), 1.f);
     EXPECT_TRUE(menu->IsActive());
     EXPECT_FALSE(result->IsActive());
-    EXPECT_EQ(menuMoney->GetText(), std::to_string(3 + sessionMoney + 2 * LOOT_MONEY));
+    EXPECT_EQ(menuMoney->GetText(), std::to_string(3 + sessionMoney + LOOT_MONEY));
     backend.StepFrame();
     EXPECT_EQ(spawner->AliveCount(), 0u);
     EXPECT_FALSE(hero->IsDead());
@@ -214,7 +235,7 @@ TEST_F(GameControllerTest, WholeRoadOfTwoSessions) {
     EXPECT_TRUE(menu->IsActive());
 
     Player expected;
-    expected.AddMoney(3 + sessionMoney + 2 * LOOT_MONEY + second->Money());
+    expected.AddMoney(3 + sessionMoney + LOOT_MONEY + second->Money());
     expected.AddHammers(15);
     expected.SetHighScore(10);
     expected.SetCurrentSkin("skin_1");

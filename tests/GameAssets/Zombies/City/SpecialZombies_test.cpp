@@ -78,13 +78,13 @@ TEST_F(SpecialZombieTest, ACourierThrowsItsBarrelWhichKnocksTheHeroDown) {
     SetZombieTemplate<ZombieCourierCity>(ZombieValues{.type = ZombieType::Courier, .speed = 0.f},
                                          CourierParts);
     auto* courier = static_cast<ZombieCourierCity*>(Spawn(1, 12.f, ZombieType::Courier));
-    MovableReward* box = courier->Reward();
-    ASSERT_NE(box, nullptr);
+    engine::Ref<MovableReward> box(courier->Reward());
+    ASSERT_TRUE(box);
     hero->RecieveDamage(30.f);
     courier->ProcessState(ZombieState::Throw);
     EXPECT_EQ(courier->CurrentState(), ZombieState::Throw);
     ASSERT_TRUE(backend.StepUntil([&] { return !courier->HasBarrel(); }, 120));
-    EXPECT_TRUE(box->gameObject().IsDestroyRequested());
+    EXPECT_FALSE(box);
     ASSERT_TRUE(backend.StepUntil([&] { return hero->MovementBlocked(); }, 180));
     EXPECT_EQ(healthBar->CurrentHealth(), 80.f);
     EXPECT_EQ(courier->CurrentState(), ZombieState::Walk);

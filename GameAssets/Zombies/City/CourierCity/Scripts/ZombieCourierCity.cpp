@@ -26,7 +26,10 @@ void ZombieCourierCity::Throw() {
 }
 
 void ZombieCourierCity::ThrowAnimation() {
-    if (FlyingGarbage* barrel = _barrel.Get()) barrel->Activate(transform().Forward());
+    FlyingGarbage* barrel = _barrel.Get();
+    // A throw clip without a barrel (one lost in a fall) throws nothing and keeps the reward.
+    if (barrel == nullptr) return;
+    barrel->Activate(transform().Forward());
     _barrel.Reset();
     // The loot box it carried is never released now; it goes at once rather than staying hidden.
     if (MovableReward* reward = _reward.Get()) reward->gameObject().Destroy();
@@ -49,7 +52,10 @@ void ZombieCourierCity::ProcessDeath() {
 void ZombieCourierCity::DropBarrel() {
     FlyingGarbage* barrel = _barrel.Get();
     if (barrel == nullptr) return;
-    if (engine::Animator* animator = _animator.Get()) animator->SetLayerWeight(1, 0.f);
+    if (engine::Animator* animator = _animator.Get()) {
+        animator->SetLayerWeight(1, 0.f);
+        animator->SetBool("Throw", false);
+    }
     barrel->DesroyGarbage();
     _barrel.Reset();
 }

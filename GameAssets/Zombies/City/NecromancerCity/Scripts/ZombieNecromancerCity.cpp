@@ -1,6 +1,7 @@
 #include "GameAssets/Zombies/City/NecromancerCity/Scripts/ZombieNecromancerCity.h"
 
 #include "Engine/Animation/Animator.h"
+#include "Engine/Core/GameObject.h"
 #include "GameAssets/Scripts/Management/Spawner/ZombieSpawner.h"
 
 void ZombieNecromancerCity::BindAnimationEvents() {
@@ -44,4 +45,18 @@ void ZombieNecromancerCity::RitualAnimation() {
 void ZombieNecromancerCity::ApplyDamagedState(float damage) {
     if (_currentState == ZombieState::Necromancer && _zombieHealth > 0.f) return;
     Zombie::ApplyDamagedState(damage);
+}
+
+void ZombieNecromancerCity::ProcessDeath() {
+    Zombie::ProcessDeath();
+    ReleaseBody();
+}
+
+void ZombieNecromancerCity::ReleaseBody() {
+    _necromancerInProcess = false;
+    Zombie* body = _processingZombie.Get();
+    _processingZombie.Reset();
+    if (body == nullptr) return;
+    ZombieSpawner* spawner = _spawner.Get();
+    if (spawner == nullptr || !spawner->TryAddToNecromancerQueue(body)) body->gameObject().Destroy();
 }

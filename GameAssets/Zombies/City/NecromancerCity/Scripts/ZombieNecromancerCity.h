@@ -11,10 +11,14 @@ public:
 
 protected:
     void ApplyDamagedState(float damage) override;
+    void OnKnockDown() override { ReleaseBody(); }
+    void ProcessDeath() override;
     void BindAnimationEvents() override;
 
 private:
     engine::Routine NecromancerState();
+    // Gives an unfinished ritual's body back to the queue, or removes it when no necromancer is left.
+    void ReleaseBody();
 
     bool _necromancerInProcess = false;
     engine::Ref<Zombie> _processingZombie;

@@ -49,7 +49,9 @@ void ZombieSummonerCity::Summon(const Line& line) {
 
 void ZombieSummonerCity::OnSummonedDeath(Zombie& zombie) {
     std::erase_if(_summoned, [&zombie](const Minion& m) { return !m.zombie || m.zombie.Get() == &zombie; });
-    if (_summoned.empty()) ProcessState(ZombieState::Summon);
+    // Only a summoner standing at its post calls again: one that is down would summon lying, out of reach.
+    const bool atPost = _currentState == ZombieState::None || _currentState == ZombieState::Summon;
+    if (_summoned.empty() && atPost) ProcessState(ZombieState::Summon);
 }
 
 void ZombieSummonerCity::ProcessDeath() {

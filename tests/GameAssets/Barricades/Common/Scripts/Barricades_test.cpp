@@ -5,6 +5,7 @@
 #include "GameAssets/Barricades/Traps/Mine/Scripts/MineTrap.h"
 #include "GameAssets/CityScene.h"
 #include "GameAssets/CombatFixture.h"
+#include "GameAssets/Rewards/BarricadeShield/Scripts/BarricadeShieldReward.h"
 #include "GameAssets/UI/ControlButtonUI/Scripts/SwipeType.h"
 
 using namespace combattest;
@@ -73,6 +74,17 @@ TEST_F(BarricadeTest, MountingAFenceReplacesTheOldOneAndANullOrUnknownIdMountsNo
     EXPECT_EQ(PartOf<SpikesBarricadePart>(Secondary(0), BarricadePartType::Fence), kept);
     Frames(1);
     EXPECT_EQ(world.FindObjectsOfType<SpikesBarricadePart>().size(), 3u);
+}
+
+TEST_F(BarricadeTest, ABarricadeShieldPickUpReachesThePartsAndChangesNothing) {
+    manager->SetupSecondaryBarricades("fence_spikes", "trap_mine");
+    auto* spikes = PartOf<SpikesBarricadePart>(Secondary(1), BarricadePartType::Fence);
+    auto* object = world.Instantiate(RewardTemplate<BarricadeShieldReward>(0.f), hero->transform().Position(),
+                                     engine::math::Identity());
+    object->GetComponent<BarricadeShieldReward>()->Activate(hero, {});
+    spikes->RecieveDamage(10.f);
+    EXPECT_EQ(spikes->CurrentHealth(), 90.f);
+    EXPECT_FALSE(PartOf<MineTrap>(Secondary(1), BarricadePartType::Trap)->IsBroken());
 }
 
 TEST_F(BarricadeTest, APartWithoutAMountLeavesTheBarricadeAsItWas) {

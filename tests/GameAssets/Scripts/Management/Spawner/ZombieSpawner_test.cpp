@@ -1,4 +1,5 @@
 #include "GameAssets/CombatFixture.h"
+#include "GameAssets/Common/Scripts/Explosion.h"
 #include "GameAssets/Rewards/Hammer/Scripts/HammerReward.h"
 #include "GameAssets/Rewards/Money/Scripts/MoneyReward.h"
 
@@ -211,6 +212,43 @@ TEST_F(SpawnerTest, ARewardReleasedNextToTheHeroIsNeverLeftInTheList) {
     EXPECT_EQ(gameInfo->Money() - gameInfo->Score() / 2, 2);
     spawner->DestroySpawnedRewards();
     Frames(2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SpawnerTest, AKindWithoutATemplateIsSkippedAndTheWaveStillEnds) {
+    math->SetSpawnOnly(ZombieType::Giant);
+    math->SetZombieCountIncrease(3);
+    spawner->_timeOutMinStart = 0.05f;
+    spawner->_timeOutMaxStart = 0.05f;
+    Start();
+    EXPECT_EQ(spawner->SpawnZombieOfType(ZombieType::Giant, engine::Vec3(0.f), engine::math::Identity(), 1),
+              nullptr);
+    Seconds(1.f);
+    EXPECT_EQ(spawner->AliveCount(), 0u);
+    ASSERT_EQ(waveEnds.size(), 1u);
+}
+
+TEST_F(SpawnerTest, ExplosionsAndHuntsGoOnWithoutAHero) {
+    Start();
+    spawner->StopSpawn();
+    SetZombieTemplate(ZombieValues{.health = 100.f, .speed = 0.f});
+    Zombie* zombie = Spawn(1, 10.f);
+    zombie->ProcessState(ZombieState::Hunt);
+    hero->gameObject().Destroy();
+    Frames(2);
+    auto& object = world.CreateObject("boom");
+    object.transform().SetPosition(zombie->transform().Position());
+    object.AddComponent<Explosion>()._explosionRadius = 2.f;
+    object.GetComponent<Explosion>()->Explode(10.f, engine::LayerBit(ZOMBIE_LAYER));
+    Frames(2);
+    // Hunting ignores the blast; once the hero is gone the hunt simply stops.
+    EXPECT_EQ(zombie->Health(), 100.f);
+    zombie->ProcessState(ZombieState::Walk);
+    object.GetComponent<Explosion>()->Explode(10.f, engine::LayerBit(ZOMBIE_LAYER));
+    EXPECT_EQ(zombie->Health(), 90.f);
 }
 
 }  // namespace

@@ -70,6 +70,16 @@ TEST_F(ZombieTest, WalksOnWhenItsTargetDies) {
     EXPECT_EQ(bot.hits.size(), 2u);
 }
 
+TEST_F(ZombieTest, AZombieMeetingADeadBotKeepsWalkingThroughIt) {
+    auto& bot = PlaceBot<TestBot>(2, 5.f);
+    bot.health = 0.f;
+    Zombie* zombie = Spawn(2, 8.f);
+    Seconds(4.f);
+    EXPECT_TRUE(bot.hits.empty());
+    EXPECT_LT(zombie->transform().Position().z, 4.f);
+    EXPECT_FALSE(zombie->GetAnimator()->GetBool("Attack"));
+}
+
 TEST_F(ZombieTest, AStrafingZombieLeavesTheEdgeLanesForTheMiddle) {
     for (int lane : {0, 2}) {
         SetZombieTemplate(ZombieValues{.speed = 2.f, .strafe = true});

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Template.h"
+#include "GameAssets/Prefabs/UI/UiFactory.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Button;
+class Image;
+}  // namespace engine
+
+class BarricadeManager;
+class ControlButtonUI;
+class GameResultUI;
+class GameShopGood;
+class GameShopUI;
+class GrenadeController;
+class HealthBar3D;
+class HighScoreUI;
+class LootBoxUI;
+class MainMenuUI;
+class PauseMenuUI;
+class PrepareForWaveUI;
+class SkinInfo;
+class SkinManager;
+class SkinsShopUI;
+class SwipeControlUI;
+class TutorialUI;
+
+// One builder per screen. Each makes a holder object under `root` carrying the screen's component (always
+// active, so the component's routines outlive hidden windows) and the window it shows and hides, lays out
+// the window and hands the component its scene fields.
+namespace ui_screens {
+
+template <class T>
+struct Built {
+    T& Widget;
+    engine::GameObject& Window;
+};
+
+template <class T>
+Built<T> MakeWidget(const UiFactory& ui, engine::GameObject& root, const std::string& name) {
+    engine::GameObject& holder = ui.Stretched(name, root);
+    engine::GameObject& window = ui.Stretched(name + "Window", holder);
+    T& widget = holder.template AddComponent<T>();
+    widget.SetWidgetWindow(&window);
+    return {widget, window};
+}
+
+struct HudParts {
+    ControlButtonUI& Hud;
+    SwipeControlUI& Swipe;
+    GrenadeController& Grenades;
+    HealthBar3D& RageBar;
+    engine::Image& RageFill;
+};
+HudParts BuildHud(const UiFactory& ui, engine::GameObject& root);
+PrepareForWaveUI& BuildWaveBreak(const UiFactory& ui, engine::GameObject& root, BarricadeManager* barricades);
+TutorialUI& BuildTutorial(const UiFactory& ui, engine::GameObject& root);
+
+MainMenuUI& BuildMainMenu(const UiFactory& ui, engine::GameObject& root);
+PauseMenuUI& BuildPauseMenu(const UiFactory& ui, engine::GameObject& root);
+GameResultUI& BuildResult(const UiFactory& ui, engine::GameObject& root);
+
+// The area right of the main menu's buttons where its sub-screens open.
+engine::GameObject& SubScreenPanel(const UiFactory& ui, engine::GameObject& window, const std::string& title,
+                                   std::shared_ptr<const engine::Sprite> icon);
+
+// Goods without a picture get a drawn one.
+GameShopUI& BuildGoodsShop(const UiFactory& ui, engine::GameObject& root,
+                           std::vector<std::shared_ptr<const GameShopGood>> goods,
+                           BarricadeManager* barricades);
+// The card template of the goods shop for cards `cellSize` large.
+engine::Template GoodsCardTemplate(std::shared_ptr<const UiTheme> theme,
+                                   std::shared_ptr<engine::AudioClip> click);
+
+SkinsShopUI& BuildSkinsShop(const UiFactory& ui, engine::GameObject& root,
+                            std::vector<std::shared_ptr<const SkinInfo>> skins, SkinManager* skinManager);
+LootBoxUI& BuildLootBox(const UiFactory& ui, engine::GameObject& root);
+HighScoreUI& BuildLeaderboard(const UiFactory& ui, engine::GameObject& root);
+engine::Template LeaderboardRowTemplate(std::shared_ptr<const UiTheme> theme, bool playerRow);
+
+// Binds a button to a member of a component that may go away first.
+template <class T, class Method>
+std::function<void()> Call(T& component, Method method) {
+    return [ref = engine::Ref<T>(&component), method] {
+        if (T* target = ref.Get()) (target->*method)();
+    };
+}
+
+}  // namespace ui_screens

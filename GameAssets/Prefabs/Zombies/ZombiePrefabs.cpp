@@ -1,0 +1,164 @@
+#include "GameAssets/Prefabs/Zombies/ZombiePrefabs.h"
+
+#include "Engine/Animation/Animator.h"
+#include "Engine/Audio/AudioSource.h"
+#include "Engine/Audio/Synth.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/World.h"
+#include "Engine/Physics/BoxCollider.h"
+#include "Engine/Physics/PhysicsWorld.h"
+#include "Engine/Physics/Rigidbody.h"
+#include "GameAssets/Common/Scripts/HitFx.h"
+#include "GameAssets/Prefabs/Art/CharacterDresser.h"
+#include "GameAssets/Prefabs/Art/DamageTextLook.h"
+#include "GameAssets/Prefabs/Zombies/DamageNumberPrefab.h"
+#include "GameAssets/Prefabs/Zombies/ZombieAnimatorBuilder.h"
+#include "GameAssets/Prefabs/Zombies/ZombieKindDesign.h"
+#include "GameAssets/Prefabs/Zombies/ZombieSpecialParts.h"
+#include "GameAssets/Scripts/ActiveEffects/ZombieEffectProcessor.h"
+#include "GameAssets/Zombies/City/BurritoCity/Scripts/ZombieBurritoCity.h"
+#include "GameAssets/Zombies/City/CourierCity/Scripts/ZombieCourierCity.h"
+#include "GameAssets/Zombies/City/GiantCity/Scripts/ZombieGiantCity.h"
+#include "GameAssets/Zombies/City/NecromancerCity/Scripts/ZombieNecromancerCity.h"
+#include "GameAssets/Zombies/City/SoldierCity/Scripts/ZombieSoldierCity.h"
+#include "GameAssets/Zombies/City/SummonerCity/Scripts/ZombieSummonerCity.h"
+#include "GameAssets/Zombies/Common/Scripts/Zombie.h"
+
+#include <memory>
+
+namespace {
+
+// What one kind's template shares between all the zombies it builds.
+struct KindShared {
+    ZombieKindDesign Design;
+    std::shared_ptr<const engine::AnimatorController> Controller;
+    std::vector<std::shared_ptr<const engine::AudioClip>> Growls;
+    engine::Template DamageNumber;
+    GameLayers Layers;
+    std::shared_ptr<const art::ArtData> Art;
+    int NextVariant = 0;  // colour variants taken in turn
+};
+
+Zombie& AddKindComponent(engine::GameObject& object, ::ZombieType type) {
+    switch (type) {
+        case ::ZombieType::Giant:
+            return object.AddComponent<ZombieGiantCity>();
+        case ::ZombieType::Courier:
+            return object.AddComponent<ZombieCourierCity>();
+        case ::ZombieType::Burrito:
+            return object.AddComponent<ZombieBurritoCity>();
+        case ::ZombieType::Soldier:
+            return object.AddComponent<ZombieSoldierCity>();
+        case ::ZombieType::Summoner:
+            return object.AddComponent<ZombieSummonerCity>();
+        case ::ZombieType::Necromancer:
+            return object.AddComponent<ZombieNecromancerCity>();
+        default:
+            return object.AddComponent<Zombie>();
+    }
+}
+
+void AddSpecialParts(Zombie& zombie, engine::GameObject& object, const art::ZombieDress& dress,
+                     const KindShared& shared) {
+    const engine::Json& record = shared.Design.Record;
+    switch (shared.Design.Type) {
+        case ::ZombieType::Courier:
+            if (engine::GameObject* barrel = dress.Barrel.Get())
+                ZombieSpecialParts::AddBarrel(static_cast<ZombieCourierCity&>(zombie), *barrel, record,
+                                              shared.Layers);
+            break;
+        case ::ZombieType::Burrito:
+            ZombieSpecialParts::AddPoisonBurst(static_cast<ZombieBurritoCity&>(zombie), object, record,
+                                               *shared.Art, shared.Layers);
+            break;
+        case ::ZombieType::Soldier:
+            ZombieSpecialParts::AddEnemyWeapon(static_cast<ZombieSoldierCity&>(zombie), object,
+                                               dress.Muzzle.Get(), record, *shared.Art, shared.Layers);
+            break;
+        case ::ZombieType::Summoner:
+            ZombieSpecialParts::SetMinions(static_cast<ZombieSummonerCity&>(zombie), record);
+            break;
+        default:
+            break;
+    }
+}
+
+engine::GameObject& BuildZombie(engine::World& world, KindShared& shared) {
+    const ZombieKindDesign& kind = shared.Design;
+    auto& object = world.CreateObject(kind.Name);
+    const art::ZombieDress dress =
+        art::CharacterDresser::DressZombie(world, *shared.Art, kind.Name, object, shared.NextVariant++ % 4);
+    object.SetLayerRecursively(shared.Layers.Zombie);
+
+    auto& collider = object.AddComponent<engine::BoxCollider>();
+    collider.SetSize(kind.ColliderSize);
+    collider.SetCenter(engine::Vec3(0.f, kind.ColliderSize.y * 0.5f, 0.f));
+    auto& body = object.AddComponent<engine::Rigidbody>();
+    body.SetIsKinematic(true);
+    body.SetUseGravity(false);
+
+    object.AddComponent<engine::Animator>(shared.Controller);
+    object.AddComponent<engine::AudioSource>();
+    auto& flash = object.AddComponent<HitFx>();
+    flash._fxCurve = kind.HitFlashCurve;
+    flash._fxTime = kind.HitFlashTime;
+    auto& effects = object.AddComponent<ZombieEffectProcessor>();
+
+    Zombie& zombie = AddKindComponent(object, kind.Type);
+    zombie._zombieType = kind.Type;
+    zombie._speed = kind.Speed;
+    zombie._enemyMask = kind.EnemyMask;
+    zombie._zombieHealthMIN = kind.HealthMin;
+    zombie._zombieHealthMAX = kind.HealthMax;
+    zombie._clips = shared.Growls;
+    zombie._moveBackwardCurve = kind.PushBackCurve;
+    zombie._moveBackwardTime = kind.PushBackTime;
+    zombie._moveBackwardScale = kind.PushBackScale;
+    zombie._hasStrafeAbility = kind.Strafe;
+    zombie._canFall = kind.CanFall;
+    zombie._damageFx = shared.DamageNumber;
+    zombie._moneyRewardSign = dress.MoneySign;
+    zombie._healthRewardSign = dress.HealthSign;
+    zombie._hammerRewardSign = dress.HammerSign;
+    zombie._effectProcessor = &effects;
+    zombie._damage = kind.Damage;
+    zombie.RagePoints = kind.RagePoints;
+    zombie.Score = kind.Score;
+    AddSpecialParts(zombie, object, dress, shared);
+    return object;
+}
+
+void SetZombieLayerPairs(engine::World& world, const GameLayers& layers) {
+    auto& physics = world.Service<engine::PhysicsWorld>();
+    physics.SetLayerCollision(layers.Zombie, layers.Zombie, false);
+    for (int layer : {layers.Zombie, layers.EnemyBullet, layers.PlayerBullet, layers.Reward,
+                      layers.ZombieTrigger, layers.Trap})
+        physics.SetLayerCollision(layers.EnemyBullet, layer, false);
+}
+
+}  // namespace
+
+std::vector<ZombieTypePrefabPair> ZombiePrefabs::Build(const PrefabContext& context) {
+    SetZombieLayerPairs(context.World, context.Layers);
+    const engine::Json& file = context.Data.File("zombies");
+    const engine::Template damageNumber = DamageNumberPrefab::Build(art::DamageTextLook::Read(context.Art));
+    // The scene's art data may be gone by the time zombies are made.
+    const auto artCopy = std::make_shared<const art::ArtData>(context.Art);
+    std::vector<ZombieTypePrefabPair> templates;
+    for (::ZombieType type : zombiekind::AllKinds()) {
+        auto shared = std::make_shared<KindShared>();
+        shared->Design = ZombieKindDesign::Read(file, type, context.Layers);
+        shared->Controller = ZombieAnimatorBuilder::Build(shared->Design.Name, shared->Design.Clips,
+                                                          type == ::ZombieType::Courier ? 1.f : 0.f);
+        for (int variant : shared->Design.Growls)
+            shared->Growls.push_back(engine::Synth::ZombieGrowl(variant));
+        shared->DamageNumber = damageNumber;
+        shared->Layers = context.Layers;
+        shared->Art = artCopy;
+        templates.push_back({type, engine::Template("zombie_" + shared->Design.Name,
+                                                    [shared](engine::World& world) -> engine::GameObject& {
+                                                        return BuildZombie(world, *shared);
+                                                    })});
+    }
+    return templates;
+}
