@@ -4,12 +4,14 @@
 #include "Engine/Render/ParticleSystem.h"
 #include "GameAssets/Common/Scripts/RendererTools.h"
 #include "GameAssets/Prefabs/Art/BarModel.h"
+#include "GameAssets/Prefabs/Barricades/BarricadePrefabs.h"
 #include "GameAssets/Prefabs/Hero/HeroPrefab.h"
 #include "GameAssets/Prefabs/Hero/ProjectilePrefabs.h"
 #include "GameAssets/Prefabs/Hero/ShopCatalog.h"
 #include "GameAssets/Prefabs/Hero/SkinPrefabs.h"
 #include "GameAssets/Prefabs/Hero/WeaponDesign.h"
 #include "GameAssets/Prefabs/PrefabTestWorld.h"
+#include "GameAssets/Prefabs/Rewards/RewardPrefabs.h"
 #include "GameAssets/Scripts/ActiveEffects/ActiveEffect.h"
 #include "GameAssets/Scripts/Management/SkinManager.h"
 #include "GameAssets/UI/ControlButtonUI/Scripts/SwipeType.h"
@@ -139,7 +141,9 @@ TEST_F(HeroPrefabTest, FamiliesFireTheirOwnProjectiles) {
         const auto* rocket = projectile->GetComponent<Rocket>();
         EXPECT_EQ(fan != nullptr, family.Type == WeaponType::Shotgun) << family.Id;
         EXPECT_EQ(rocket != nullptr, family.Type == WeaponType::Rpg) << family.Id;
-        if (fan) EXPECT_EQ(fan->_bullets.size(), static_cast<std::size_t>(family.Pellets));
+        if (fan) {
+            EXPECT_EQ(fan->_bullets.size(), static_cast<std::size_t>(family.Pellets));
+        }
         if (rocket) {
             ASSERT_NE(rocket->_explosion.Get(), nullptr);
             EXPECT_FLOAT_EQ(rocket->_explosion->_explosionRadius, family.ExplosionRadius);
@@ -147,7 +151,9 @@ TEST_F(HeroPrefabTest, FamiliesFireTheirOwnProjectiles) {
             EXPECT_FALSE(engine::MaskContains(rocket->_ignoreLayerMask, ctx.Layers.Zombie));
             EXPECT_TRUE(engine::MaskContains(rocket->_ignoreLayerMask, ctx.Layers.Fence));
         }
-        if (!fan && !rocket) EXPECT_TRUE(projectile->GetComponent<Bullet>()->_hitEffect);
+        if (!fan && !rocket) {
+            EXPECT_TRUE(projectile->GetComponent<Bullet>()->_hitEffect);
+        }
     }
     engine::GameObject* grenade = world.Instantiate(ProjectilePrefabs::Grenade(ctx));
     ASSERT_NE(grenade, nullptr);
@@ -216,7 +222,9 @@ TEST_F(HeroPrefabTest, BoughtWeaponsKillAWalkerFasterThanThePistol) {
     const float walkToSandbags = (20.f - 2.5f) / 1.5f;
     EXPECT_LT(killTime["weapon_0"], walkToSandbags / 4.f);
     for (const auto& [id, seconds] : killTime)
-        if (id != "weapon_0") EXPECT_LT(seconds, killTime["weapon_0"]) << id;
+        if (id != "weapon_0") {
+            EXPECT_LT(seconds, killTime["weapon_0"]) << id;
+        }
 }
 
 TEST_F(HeroPrefabTest, RageFiresBothHandsAndWeaponsShow) {
@@ -274,6 +282,32 @@ TEST(ShopCatalog, GoodsAndSkinsComeFromTheDataFiles) {
         EXPECT_NE(skin->Preview(), nullptr);
     }
     EXPECT_EQ(ids.size(), skins.size());
+}
+
+}  // namespace
+
+namespace {
+
+using prefabtest::GameData;
+using prefabtest::PrefabTest;
+
+// A scene builder keeps its art only while it builds; the templates must not need it afterwards.
+TEST_F(PrefabTest, TemplatesOutliveTheArtTheyWereMadeWith) {
+    std::vector<engine::Template> templates;
+    {
+        const art::ArtData art(GameData());
+        const PrefabContext scoped{world, GameData(), art, ctx.Layers};
+        for (const auto& skin : SkinPrefabs::BuildAll(scoped)) templates.push_back(skin.Template);
+        templates.push_back(ProjectilePrefabs::Grenade(scoped));
+        for (const auto& entry : RewardPrefabs::BuildTable(scoped)) templates.push_back(entry.RewardPrefab);
+        for (const auto& part : BarricadePrefabs::Parts(scoped)) templates.push_back(part.Prefab);
+        templates.push_back(BarricadePrefabs::Sandbags(scoped));
+    }
+    for (const engine::Template& t : templates) {
+        engine::GameObject* object = world.Instantiate(t);
+        ASSERT_NE(object, nullptr) << t.Name();
+        EXPECT_NE(object->GetComponentInChildren<engine::MeshRenderer>(true), nullptr) << t.Name();
+    }
 }
 
 }  // namespace
