@@ -4,11 +4,18 @@
 #include "Engine/Core/World.h"
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Render/RenderSettings.h"
+#include "GameAssets/Barricades/Common/Scripts/BarricadeManager.h"
+#include "GameAssets/MainHeroes/Player/Scripts/PlayerController.h"
 #include "GameAssets/Prefabs/Art/ArtData.h"
 #include "GameAssets/Prefabs/Art/DuskLighting.h"
 #include "GameAssets/Prefabs/Art/RenderLooks.h"
 #include "GameAssets/Prefabs/Art/StreetBuilder.h"
+#include "GameAssets/Prefabs/Barricades/BarricadeLayout.h"
+#include "GameAssets/Prefabs/Hero/HeroPrefab.h"
+#include "GameAssets/Prefabs/Hero/ShopCatalog.h"
+#include "GameAssets/Prefabs/Hero/SkinPrefabs.h"
 #include "GameAssets/Prefabs/PrefabContext.h"
+#include "GameAssets/Prefabs/Rewards/RewardPrefabs.h"
 #include "GameAssets/Prefabs/UI/UiScreens.h"
 #include "GameAssets/Prefabs/Zombies/WaveDesign.h"
 #include "GameAssets/Prefabs/Zombies/ZombiePrefabs.h"
@@ -52,7 +59,11 @@ void GameScene::Build(engine::World& world, const DesignData& data) {
     LineController& lines = LaneBuilder::Build(world, data);
     engine::GameObject& views3d = world.CreateObject("in_game_3d_views");
     CameraController& camera = CameraRig::Build(world, data, views3d);
-    (void)camera;
+    const HeroParts hero = HeroPrefab::Build(context, &camera);
+
+    engine::GameObject& barricadesObject = world.CreateObject("barricade_manager");
+    auto& barricades = barricadesObject.AddComponent<BarricadeManager>();
+    BarricadeLayout::Build(context, lines, barricades);
 
     engine::GameObject& spawnerObject = world.CreateObject("spawner");
     spawnerObject.SetTag(ZombieSpawner::TAG);
@@ -60,15 +71,21 @@ void GameScene::Build(engine::World& world, const DesignData& data) {
     auto& rewards = spawnerObject.AddComponent<RewardManager>();
     auto& spawner = spawnerObject.AddComponent<ZombieSpawner>();
     spawner._rewardManager = &rewards;
+    rewards._rewardPrefabs = RewardPrefabs::BuildTable(context);
+    rewards._soldier = hero.Player;
     spawner._zombiesPrefabs = ZombiePrefabs::Build(context);
     WaveDesign::Apply(data, math, spawner);
     ZombieTriggers::Build(context, lines);
 
     engine::GameObject& skinsObject = world.CreateObject("skin_manager");
     auto& skins = skinsObject.AddComponent<SkinManager>();
+    skins.SetSceneRefs({SkinPrefabs::BuildAll(context)});
 
     UiSceneInputs uiInputs;
     uiInputs.Skins3D = &skins;
+    uiInputs.Barricades = &barricades;
+    uiInputs.Goods = ShopCatalog::ReadGoods(data);
+    uiInputs.Skins = ShopCatalog::ReadSkins(data);
     uiInputs.ClickClip = std::const_pointer_cast<engine::AudioClip>(engine::Synth::ButtonClick());
     const UiScreens screens = BuildGameScreens(world, data, uiInputs);
 
@@ -77,7 +94,7 @@ void GameScene::Build(engine::World& world, const DesignData& data) {
 
     engine::GameObject& controllerObject = world.CreateObject("game_controller");
     controllerObject.AddComponent<GameController>().SetSceneRefs(
-        {&spawner, nullptr, &lines, &skins, nullptr});
+        {&spawner, hero.Player, &lines, &skins, &barricades});
 
     world.CreateObject("cheat_panel").AddComponent<CheatPanelGUI>();
 }

@@ -28,6 +28,8 @@
 
 namespace {
 
+constexpr float BELOW_GROUND = 0.4f;
+
 // What one kind's template shares between all the zombies it builds.
 struct KindShared {
     ZombieKindDesign Design;
@@ -90,9 +92,10 @@ engine::GameObject& BuildZombie(engine::World& world, KindShared& shared) {
         art::CharacterDresser::DressZombie(world, *shared.Art, kind.Name, object, shared.NextVariant++ % 4);
     object.SetLayerRecursively(shared.Layers.Zombie);
 
+    // Reaches a little below the ground, so rays cast along the ground (the hero's aim) meet it.
     auto& collider = object.AddComponent<engine::BoxCollider>();
-    collider.SetSize(kind.ColliderSize);
-    collider.SetCenter(engine::Vec3(0.f, kind.ColliderSize.y * 0.5f, 0.f));
+    collider.SetSize(kind.ColliderSize + engine::Vec3(0.f, BELOW_GROUND, 0.f));
+    collider.SetCenter(engine::Vec3(0.f, (kind.ColliderSize.y - BELOW_GROUND) * 0.5f, 0.f));
     auto& body = object.AddComponent<engine::Rigidbody>();
     body.SetIsKinematic(true);
     body.SetUseGravity(false);

@@ -1,11 +1,11 @@
+#include "GameAssets/Scenes/GameScenes.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/World.h"
 #include "Engine/Platform/Headless/HeadlessBackend.h"
 #include "GameAssets/MainHeroes/Player/Scripts/PlayerController.h"
-#include "GameAssets/Scenes/GameScenes.h"
+#include "GameAssets/Scripts/Dto/GameInfo.h"
 #include "GameAssets/Scripts/Management/GameController.h"
 #include "GameAssets/Scripts/Management/Spawner/ZombieSpawner.h"
-#include "GameAssets/Scripts/Dto/GameInfo.h"
 #include "GameAssets/UI/MainMenuUI/Scripts/MainMenuUI.h"
 
 #include <gtest/gtest.h>
@@ -16,8 +16,7 @@ namespace {
 
 class GameScenesTest : public ::testing::Test {
 protected:
-    GameScenesTest()
-        : world(engine::WorldConfig{.dataDirectory = Fresh(), .seed = 7u}), backend(world) {
+    GameScenesTest() : world(engine::WorldConfig{.dataDirectory = Fresh(), .seed = 7u}), backend(world) {
         scenes::RegisterGameScenes(world, std::make_shared<DesignData>());
         world.LoadSceneNow(scenes::STARTUP_SCENE);
     }
@@ -57,6 +56,8 @@ TEST_F(GameScenesTest, StartedSessionSpawnsZombiesAndEndsInGameOver) {
     ASSERT_TRUE(backend.StepUntil([&] { return world.Time().TimeScale() == 0.f; }, 60 * 60 * 20));
     ASSERT_NE(controller->CurrentGameInfo(), nullptr);
     EXPECT_GE(controller->CurrentGameInfo()->WaveNumber(), 1);
+    std::printf("game over after %.1f s in wave %d with score %d\n", world.Time().UnscaledTime(),
+                controller->CurrentGameInfo()->WaveNumber(), controller->CurrentGameInfo()->Score());
     EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
 }
 

@@ -246,6 +246,18 @@ TEST_F(ZombiePrefabsTest, ACasualWalksUpAttacksInTheRhythmOfItsClipAndDiesAway) 
     ASSERT_TRUE(backend.StepUntil([&] { return !ref; }, 180));
 }
 
+TEST_F(ZombiePrefabsTest, TheHeroShootsEveryKindInItsLane) {
+    hero->SetShootingDisabled(false);
+    for (ZombieType type : zombiekind::AllKinds()) {
+        SCOPED_TRACE(zombiekind::Name(type));
+        Zombie* zombie = Spawn(1, 15.f, type);
+        const float health = zombie->Health();
+        ASSERT_TRUE(backend.StepUntil([&] { return zombie->Health() < health; }, 120));
+        zombie->gameObject().Destroy();
+        Frames(1);
+    }
+}
+
 TEST_F(ZombiePrefabsTest, AKnockedDownCasualGetsUpAndWalksOn) {
     Zombie* zombie = Spawn(1, 20.f);
     Frames(2);

@@ -55,6 +55,9 @@ TEST_F(ZombieTriggersTest, EveryStateGetsOneTriggerPerLaneAtItsDistance) {
     EXPECT_GT(z[ZombieState::Throw], z[ZombieState::Puke]);
     EXPECT_GT(z[ZombieState::Summon], z[ZombieState::Throw]);
     EXPECT_GT(z[ZombieState::Necromancer], z[ZombieState::Summon]);
+    // Whoever stops at a trigger can still be shot.
+    for (const auto& [state, at] : z)
+        EXPECT_LT(at + 1.f, PlayerController::AIM_DISTANCE) << static_cast<int>(state);
 }
 
 class ZombieTriggersInPlayTest : public ZombieTriggersTest {
