@@ -4,6 +4,7 @@
 #include "Engine/Render/ParticleSystem.h"
 #include "GameAssets/Common/Scripts/RendererTools.h"
 #include "GameAssets/Prefabs/Art/BarModel.h"
+#include "GameAssets/Prefabs/Art/ScorchFade.h"
 #include "GameAssets/Prefabs/Barricades/BarricadePrefabs.h"
 #include "GameAssets/Prefabs/Hero/HeroPrefab.h"
 #include "GameAssets/Prefabs/Hero/ProjectilePrefabs.h"
@@ -256,6 +257,24 @@ TEST_F(HeroPrefabTest, FallAndThrowFreeTheHeroAfterTheirClips) {
     EXPECT_TRUE(hero->MovementBlocked());
     Seconds(2.f);
     EXPECT_FALSE(hero->MovementBlocked());
+}
+
+// The street has no collider: a grenade that hits nothing blows up where it comes down, 25 units ahead.
+TEST_F(HeroPrefabTest, GrenadeExplodesOnTheGroundAheadAndLeavesAScorchMark) {
+    BuildGameHero();
+    profile->AddGrenades(1);
+    hero->ProcessSwipe(SwipeType::Up);
+    Seconds(0.6f);
+    const engine::Ref<Grenade> grenade(hero->CachedGrenade());
+    ASSERT_NE(grenade.Get(), nullptr);
+    Seconds(2.f);
+    EXPECT_EQ(grenade.Get(), nullptr);
+    const auto marks = world.FindObjectsOfType<art::ScorchFade>();
+    // The only mark: effects kept on the hero and its weapons leave none.
+    ASSERT_EQ(marks.size(), 1u);
+    const auto* mark = marks.front();
+    EXPECT_NEAR(mark->transform().Position().z, hero->transform().Position().z + 25.f, 1.5f);
+    EXPECT_LT(mark->transform().Position().y, 0.1f);
 }
 
 TEST(ShopCatalog, GoodsAndSkinsComeFromTheDataFiles) {
