@@ -1,7 +1,7 @@
 # Dead Lanes: the two commands (make run, make test) set everything up on a fresh Debian machine.
 JOBS ?= $(shell nproc)
 BUILD_RELEASE := build/release
-.PHONY: deps configure build run test asan bench soak fuzz clean
+.PHONY: deps configure build run test asan bench soak fuzz screenshots clean
 
 deps:
 	@scripts/install-deps.sh
@@ -26,6 +26,11 @@ asan: deps
 
 bench: build
 	scripts/run-benchmarks.sh $(BUILD_RELEASE)
+
+# Plays a session in a window under Xvfb and saves every screen to docs/screenshots.
+screenshots: build
+	xvfb-run -a -s "-screen 0 1280x720x24" env SDL_AUDIODRIVER=dummy DEADLANES_TOUR_DIR=$(CURDIR)/docs/screenshots \
+		$(BUILD_RELEASE)/tests/window_tests --gtest_filter='GameTour*'
 
 clean:
 	rm -rf build

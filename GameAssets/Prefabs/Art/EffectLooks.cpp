@@ -71,7 +71,7 @@ EffectLook EffectLooks::Get(const ArtData& art, const std::string& name) {
         look.Layers.push_back(puff);
     }
     const Json& decal = design::Child(record, "decal");
-    if (decal.is_object()) {
+    if (decal.is_object() && !decal.empty()) {
         look.Decal.Size = design::Float(decal, "size", 2.5f);
         look.Decal.Color = design::Color(decal, "color", look.Decal.Color);
         look.Decal.Delay = design::Float(decal, "delay", look.Decal.Delay);
