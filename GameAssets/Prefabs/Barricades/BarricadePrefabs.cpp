@@ -14,6 +14,8 @@
 #include "GameAssets/Prefabs/Hero/EffectPrefabs.h"
 #include "GameAssets/Prefabs/Hero/HeroBar.h"
 
+#include <memory>
+
 namespace {
 
 // A solid box standing on the ground, which the zombies' box casts find.
@@ -45,7 +47,8 @@ engine::Template BarricadePrefabs::Sandbags(const PrefabContext& ctx) {
     const engine::Json& spec = design::Child(ctx.Data.File("barricades"), "sandbags");
     const float health = design::Float(spec, "health", 120.f);
     const engine::Vec3 size = design::Vec3(spec, "colliderSize", engine::Vec3(2.4f, 1.2f, 0.6f));
-    const art::ArtData* art = &ctx.Art;  // lives as long as the game's data
+    // An own copy: the scene's art may be gone when the template is used.
+    const auto art = std::make_shared<const art::ArtData>(ctx.Art);
     const int layer = ctx.Layers.Fence;
     return engine::Template("sandbags", [=](engine::World& world) -> engine::GameObject& {
         engine::World::BuildScope scope(world);
@@ -67,7 +70,7 @@ engine::Template BarricadePrefabs::Spikes(const PrefabContext& ctx, const std::s
     const float health = design::Float(record, "health", 160.f);
     const engine::Vec3 size = design::Vec3(record, "colliderSize", engine::Vec3(2.4f, 1.2f, 0.6f));
     const engine::Vec3 barOffset = design::Vec3(record, "healthBarOffset", engine::Vec3(0.f, 1.6f, 0.f));
-    const art::ArtData* art = &ctx.Art;
+    const auto art = std::make_shared<const art::ArtData>(ctx.Art);
     const int layer = ctx.Layers.Fence;
     return engine::Template(id, [=](engine::World& world) -> engine::GameObject& {
         engine::World::BuildScope scope(world);
@@ -98,7 +101,7 @@ engine::Template BarricadePrefabs::Mine(const PrefabContext& ctx, const std::str
     const float radius = design::Float(record, "radius", 2.8f);
     const float ground = design::Float(record, "groundHeight", 0.f);
     const engine::Vec3 size = design::Vec3(record, "colliderSize", engine::Vec3(2.2f, 1.f, 0.8f));
-    const art::ArtData* art = &ctx.Art;
+    const auto art = std::make_shared<const art::ArtData>(ctx.Art);
     const int layer = ctx.Layers.Trap;
     const engine::LayerMask zombies = engine::LayerBit(ctx.Layers.Zombie);
     const engine::Template fx = EffectPrefabs::OneShot(

@@ -33,8 +33,9 @@ engine::Template EffectPrefabs::GroundMark(const art::ArtData& art, const std::s
 engine::ParticleSystem* EffectPrefabs::Attach(engine::World& world, const art::ArtData& art,
                                               const std::string& look, engine::GameObject& parent,
                                               const std::string& name) {
-    engine::GameObject& root =
-        art::RenderLooks::BuildEffect(world, art::EffectLooks::Get(art, look), &parent);
+    art::EffectLook effect = art::EffectLooks::Get(art, look);
+    effect.Decal.Size = 0.f;  // a ground mark belongs to one-shot effects only
+    engine::GameObject& root = art::RenderLooks::BuildEffect(world, effect, &parent);
     if (!name.empty()) root.SetName(name);
     return root.GetComponentInChildren<engine::ParticleSystem>(true);
 }

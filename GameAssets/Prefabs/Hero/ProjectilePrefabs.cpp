@@ -9,6 +9,7 @@
 #include "GameAssets/Prefabs/Art/WeaponModels.h"
 #include "GameAssets/Prefabs/Hero/EffectPrefabs.h"
 #include "GameAssets/Prefabs/Hero/FxLifetime.h"
+#include "GameAssets/Prefabs/Hero/GroundContact.h"
 #include "GameAssets/Weapons/Bullet/Scripts/Bullet.h"
 #include "GameAssets/Weapons/Bullet/Scripts/Rocket.h"
 #include "GameAssets/Weapons/Bullet/Scripts/Shot.h"
@@ -154,6 +155,7 @@ engine::Template ProjectilePrefabs::Grenade(const PrefabContext& ctx) {
         grenade._explosionHole = hole;
         grenade._explosionRadius = radius;
         grenade._groundHeight = ground;
+        object.AddComponent<GroundContact>().GroundHeight = ground;
         // One that meets nothing at all is not kept for ever.
         object.AddComponent<FxLifetime>().Seconds = 8.f;
         return object;

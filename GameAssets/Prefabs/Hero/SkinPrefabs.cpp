@@ -41,7 +41,7 @@ struct ArmedFamily {
 struct SkinRecipe {
     std::string SkinID;
     std::string Look;
-    const art::ArtData* Art = nullptr;  // lives as long as the game's data
+    std::shared_ptr<const art::ArtData> Art;  // own copy: the scene's art may go once built
     std::vector<ArmedFamily> Families;
     std::shared_ptr<const engine::AnimatorController> Animator;
     engine::Json PoseMap;
@@ -109,7 +109,7 @@ engine::Template SkinPrefabs::Build(const PrefabContext& ctx, const std::string&
     auto recipe = std::make_shared<SkinRecipe>();
     recipe->SkinID = skinID;
     recipe->Look = look;
-    recipe->Art = &ctx.Art;
+    recipe->Art = std::make_shared<const art::ArtData>(ctx.Art);
     std::vector<WeaponDesign> designs = WeaponDesign::ReadAll(ctx.Data);
     for (const WeaponDesign& design : designs)
         recipe->Families.push_back(

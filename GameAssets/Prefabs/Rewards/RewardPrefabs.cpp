@@ -16,6 +16,8 @@
 #include <array>
 #include <utility>
 
+#include <memory>
+
 namespace {
 
 constexpr std::array<std::pair<RewardType, const char*>, 9> NAMES{
@@ -78,7 +80,8 @@ const std::vector<RewardType>& RewardPrefabs::DroppableTypes() {
 engine::Template RewardPrefabs::Build(const PrefabContext& ctx, RewardType type) {
     const float value = design::Float(design::Child(ctx.Data.File("rewards"), "values"), NameOf(type), 0.f);
     const std::string look = art::PickupModels::LookOfRewardType(static_cast<int>(type));
-    const art::ArtData* art = &ctx.Art;  // lives as long as the game's data
+    // An own copy: the scene's art may be gone when the template is used.
+    const auto art = std::make_shared<const art::ArtData>(ctx.Art);
     const int layer = ctx.Layers.Reward;
     const std::string name = std::string("reward_") + NameOf(type);
     return engine::Template(name, [=](engine::World& world) -> engine::GameObject& {

@@ -4,12 +4,15 @@
 #include "Engine/Render/ParticleSystem.h"
 #include "GameAssets/Common/Scripts/RendererTools.h"
 #include "GameAssets/Prefabs/Art/BarModel.h"
+#include "GameAssets/Prefabs/Art/ScorchFade.h"
+#include "GameAssets/Prefabs/Barricades/BarricadePrefabs.h"
 #include "GameAssets/Prefabs/Hero/HeroPrefab.h"
 #include "GameAssets/Prefabs/Hero/ProjectilePrefabs.h"
 #include "GameAssets/Prefabs/Hero/ShopCatalog.h"
 #include "GameAssets/Prefabs/Hero/SkinPrefabs.h"
 #include "GameAssets/Prefabs/Hero/WeaponDesign.h"
 #include "GameAssets/Prefabs/PrefabTestWorld.h"
+#include "GameAssets/Prefabs/Rewards/RewardPrefabs.h"
 #include "GameAssets/Scripts/ActiveEffects/ActiveEffect.h"
 #include "GameAssets/Scripts/Management/SkinManager.h"
 #include "GameAssets/UI/ControlButtonUI/Scripts/SwipeType.h"
@@ -17,6 +20,7 @@
 #include "GameAssets/Weapons/Bullet/Scripts/Shot.h"
 
 #include <cmath>
+#include <map>
 #include <set>
 
 namespace {
@@ -138,7 +142,9 @@ TEST_F(HeroPrefabTest, FamiliesFireTheirOwnProjectiles) {
         const auto* rocket = projectile->GetComponent<Rocket>();
         EXPECT_EQ(fan != nullptr, family.Type == WeaponType::Shotgun) << family.Id;
         EXPECT_EQ(rocket != nullptr, family.Type == WeaponType::Rpg) << family.Id;
-        if (fan) EXPECT_EQ(fan->_bullets.size(), static_cast<std::size_t>(family.Pellets));
+        if (fan) {
+            EXPECT_EQ(fan->_bullets.size(), static_cast<std::size_t>(family.Pellets));
+        }
         if (rocket) {
             ASSERT_NE(rocket->_explosion.Get(), nullptr);
             EXPECT_FLOAT_EQ(rocket->_explosion->_explosionRadius, family.ExplosionRadius);
@@ -146,7 +152,9 @@ TEST_F(HeroPrefabTest, FamiliesFireTheirOwnProjectiles) {
             EXPECT_FALSE(engine::MaskContains(rocket->_ignoreLayerMask, ctx.Layers.Zombie));
             EXPECT_TRUE(engine::MaskContains(rocket->_ignoreLayerMask, ctx.Layers.Fence));
         }
-        if (!fan && !rocket) EXPECT_TRUE(projectile->GetComponent<Bullet>()->_hitEffect);
+        if (!fan && !rocket) {
+            EXPECT_TRUE(projectile->GetComponent<Bullet>()->_hitEffect);
+        }
     }
     engine::GameObject* grenade = world.Instantiate(ProjectilePrefabs::Grenade(ctx));
     ASSERT_NE(grenade, nullptr);
@@ -159,7 +167,14 @@ TEST_F(HeroPrefabTest, EachFamilyFiresAtItsClipRate) {
     BuildGameHero();
     BuildSpawner();
     spawner->Awake();
-    SetZombieTemplate(combattest::ZombieValues{.health = 1e7f, .speed = 0.f, .damage = 0.f});
+    // A zombie of the game's size, standing on the ground as the hero does.
+    SetZombieTemplate(combattest::ZombieValues{.health = 1e7f, .speed = 0.f, .damage = 0.f},
+                      std::function<void(Zombie&, engine::GameObject&, engine::World&)>(
+                          [](Zombie&, engine::GameObject& object, engine::World&) {
+                              auto* box = object.GetComponent<engine::BoxCollider>();
+                              box->SetSize(engine::Vec3(0.9f, 2.f, 0.8f));
+                              box->SetCenter(engine::Vec3(0.f, 1.f, 0.f));
+                          }));
     Spawn(1, 12.f);
     for (const WeaponDesign& family : WeaponDesign::ReadAll(GameData())) {
         hero->SetupPlayerWeapon(family.Id);
@@ -174,6 +189,43 @@ TEST_F(HeroPrefabTest, EachFamilyFiresAtItsClipRate) {
         EXPECT_NEAR(rate, family.ShotsPerSecond(), 0.12f * family.ShotsPerSecond()) << family.Id;
         SkinAnimator().RemoveEventHandlers(*parts.HealthBar);
     }
+}
+
+// Balance: the pistol drops a plain walker well before it reaches the sandbags, and every weapon on sale
+// drops it faster.
+TEST_F(HeroPrefabTest, BoughtWeaponsKillAWalkerFasterThanThePistol) {
+    BuildGameHero();
+    BuildSpawner();
+    spawner->Awake();
+    SetZombieTemplate(combattest::ZombieValues{.health = 30.f, .speed = 1.5f, .damage = 5.f},
+                      std::function<void(Zombie&, engine::GameObject&, engine::World&)>(
+                          [](Zombie&, engine::GameObject& object, engine::World&) {
+                              auto* box = object.GetComponent<engine::BoxCollider>();
+                              box->SetSize(engine::Vec3(0.9f, 2.f, 0.8f));
+                              box->SetCenter(engine::Vec3(0.f, 1.f, 0.f));
+                          }));
+    std::map<std::string, float> killTime;
+    for (const WeaponDesign& family : WeaponDesign::ReadAll(GameData())) {
+        hero->SetupPlayerWeapon(family.Id);
+        Frames(30);
+        Zombie* zombie = Spawn(1, 20.f);
+        ASSERT_NE(zombie, nullptr);
+        const engine::Ref<Zombie> target(zombie);
+        float t = 0.f;
+        while (t < 10.f && target.Get() != nullptr && target->Health() > 0.f) {
+            Frames(1);
+            t += 1.f / 60.f;
+        }
+        killTime[family.Id] = t;
+        RecordProperty(family.Id, std::to_string(t));
+        Seconds(3.f);
+    }
+    const float walkToSandbags = (20.f - 2.5f) / 1.5f;
+    EXPECT_LT(killTime["weapon_0"], walkToSandbags / 4.f);
+    for (const auto& [id, seconds] : killTime)
+        if (id != "weapon_0") {
+            EXPECT_LT(seconds, killTime["weapon_0"]) << id;
+        }
 }
 
 TEST_F(HeroPrefabTest, RageFiresBothHandsAndWeaponsShow) {
@@ -207,6 +259,24 @@ TEST_F(HeroPrefabTest, FallAndThrowFreeTheHeroAfterTheirClips) {
     EXPECT_FALSE(hero->MovementBlocked());
 }
 
+// The street has no collider: a grenade that hits nothing blows up where it comes down, 25 units ahead.
+TEST_F(HeroPrefabTest, GrenadeExplodesOnTheGroundAheadAndLeavesAScorchMark) {
+    BuildGameHero();
+    profile->AddGrenades(1);
+    hero->ProcessSwipe(SwipeType::Up);
+    Seconds(0.6f);
+    const engine::Ref<Grenade> grenade(hero->CachedGrenade());
+    ASSERT_NE(grenade.Get(), nullptr);
+    Seconds(2.f);
+    EXPECT_EQ(grenade.Get(), nullptr);
+    const auto marks = world.FindObjectsOfType<art::ScorchFade>();
+    // The only mark: effects kept on the hero and its weapons leave none.
+    ASSERT_EQ(marks.size(), 1u);
+    const auto* mark = marks.front();
+    EXPECT_NEAR(mark->transform().Position().z, hero->transform().Position().z + 25.f, 1.5f);
+    EXPECT_LT(mark->transform().Position().y, 0.1f);
+}
+
 TEST(ShopCatalog, GoodsAndSkinsComeFromTheDataFiles) {
     const auto goods = ShopCatalog::ReadGoods(GameData());
     std::map<std::string, GoodCategory> byId;
@@ -231,6 +301,32 @@ TEST(ShopCatalog, GoodsAndSkinsComeFromTheDataFiles) {
         EXPECT_NE(skin->Preview(), nullptr);
     }
     EXPECT_EQ(ids.size(), skins.size());
+}
+
+}  // namespace
+
+namespace {
+
+using prefabtest::GameData;
+using prefabtest::PrefabTest;
+
+// A scene builder keeps its art only while it builds; the templates must not need it afterwards.
+TEST_F(PrefabTest, TemplatesOutliveTheArtTheyWereMadeWith) {
+    std::vector<engine::Template> templates;
+    {
+        const art::ArtData art(GameData());
+        const PrefabContext scoped{world, GameData(), art, ctx.Layers};
+        for (const auto& skin : SkinPrefabs::BuildAll(scoped)) templates.push_back(skin.Template);
+        templates.push_back(ProjectilePrefabs::Grenade(scoped));
+        for (const auto& entry : RewardPrefabs::BuildTable(scoped)) templates.push_back(entry.RewardPrefab);
+        for (const auto& part : BarricadePrefabs::Parts(scoped)) templates.push_back(part.Prefab);
+        templates.push_back(BarricadePrefabs::Sandbags(scoped));
+    }
+    for (const engine::Template& t : templates) {
+        engine::GameObject* object = world.Instantiate(t);
+        ASSERT_NE(object, nullptr) << t.Name();
+        EXPECT_NE(object->GetComponentInChildren<engine::MeshRenderer>(true), nullptr) << t.Name();
+    }
 }
 
 }  // namespace
