@@ -40,7 +40,8 @@ protected:
 
     void SetUp() override {
         const char* dir = std::getenv("DEADLANES_TOUR_DIR");
-        shots = dir && *dir ? std::filesystem::path(dir) : std::filesystem::path(::testing::TempDir()) / "tour";
+        shots =
+            dir && *dir ? std::filesystem::path(dir) : std::filesystem::path(::testing::TempDir()) / "tour";
         std::filesystem::create_directories(shots);
         std::filesystem::remove_all(dataDir);
         world = std::make_unique<engine::World>(engine::WorldConfig{.dataDirectory = dataDir, .seed = 11u});
@@ -66,7 +67,9 @@ protected:
         }
         return done();
     }
-    void Frames(int n) { RunUntil([] { return false; }, n); }
+    void Frames(int n) {
+        RunUntil([] { return false; }, n);
+    }
 
     void Shot(const std::string& name) {
         world->Service<engine::Display>().RequestScreenshot((shots / (name + ".png")).string());
@@ -164,8 +167,8 @@ TEST_F(GameTourTest, ASessionFromTheMenuToTheResultAndBack) {
     Frames(2);
 
     ASSERT_TRUE(Click("PLAY"));
-    ASSERT_TRUE(RunUntil([&] { return GameInfo::Current() != nullptr && GameInfo::Current()->WaveNumber() >= 1; },
-                         30 * 15));
+    ASSERT_TRUE(RunUntil(
+        [&] { return GameInfo::Current() != nullptr && GameInfo::Current()->WaveNumber() >= 1; }, 30 * 15));
     GameInfo& session = *GameInfo::Current();
     session.PlayerData().AddGrenades(3);
     session.PlayerData().AddHammers(30);
@@ -179,7 +182,8 @@ TEST_F(GameTourTest, ASessionFromTheMenuToTheResultAndBack) {
     for (int i = 0; i < 6; ++i) {
         const Line* line = lines->GetLineByIndex(i % 3);
         ASSERT_NE(line, nullptr);
-        spawner.SpawnZombieOfType(kinds[i], line->LineEnd->transform().Position() - engine::Vec3(0, 0, 6.f * (i / 3)),
+        spawner.SpawnZombieOfType(kinds[i],
+                                  line->LineEnd->transform().Position() - engine::Vec3(0, 0, 6.f * (i / 3)),
                                   line->LineEnd->transform().Rotation(), line->LineIndex);
     }
     Frames(30 * 6);
@@ -187,7 +191,7 @@ TEST_F(GameTourTest, ASessionFromTheMenuToTheResultAndBack) {
 
     Drag({640.f, 300.f}, {400.f, 300.f});  // to the lane on the left
     Frames(20);
-    PushKey(SDLK_UP);                      // a grenade
+    PushKey(SDLK_UP);  // a grenade
     Frames(30);
     Shot("game-grenade");
 

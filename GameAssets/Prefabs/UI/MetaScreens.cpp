@@ -6,6 +6,7 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/SpriteLibrary.h"
 #include "Engine/UI/Text.h"
+#include "GameAssets/Prefabs/Rewards/LootBoxOdds.h"
 #include "GameAssets/Prefabs/UI/ScreenBuilders.h"
 #include "GameAssets/Prefabs/UI/UiArt.h"
 #include "GameAssets/Prefabs/UI/UiPulse.h"
@@ -92,7 +93,7 @@ HighScoreUI& BuildLeaderboard(const UiFactory& ui, GameObject& root) {
     return board;
 }
 
-LootBoxUI& BuildLootBox(const UiFactory& ui, GameObject& root) {
+LootBoxUI& BuildLootBox(const UiFactory& ui, GameObject& root, const DesignData& data) {
     const UiTheme& theme = ui.Theme();
     auto [loot, window] = MakeWidget<LootBoxUI>(ui, root, "LootBoxUI");
     GameObject& shade = ui.Stretched("Shade", window);
@@ -158,19 +159,13 @@ LootBoxUI& BuildLootBox(const UiFactory& ui, GameObject& root) {
     UiFactory::Rect(close.gameObject()).Pivot = {0.5f, 0.f};
     close.gameObject().SetActive(false);
 
-    const engine::Json& odds = theme.Section("lootBox");
     LootBoxUI::SceneRefs refs;
     refs.BoxGfx = &box;
     refs.GrenadeRoot = &grenadeRoot;
     refs.MoneyRoot = &moneyRoot;
     refs.ButtonClose = &close.gameObject();
     refs.Root = &panel;
-    refs.MoneyThrowValue = design::Int(odds, "moneyThrowValue", 6);
-    refs.GrenadeThrowValue = design::Int(odds, "grenadeThrowValue", 15);
-    refs.MaxMoney = design::Int(odds, "maxMoney", 120);
-    refs.MinMoney = design::Int(odds, "minMoney", 20);
-    refs.MaxGrenades = design::Int(odds, "maxGrenades", 3);
-    refs.MinGrenades = design::Int(odds, "minGrenades", 1);
+    LootBoxOdds::Apply(data, refs);
     refs.BoxesCount = &boxesLeft;
     refs.RewardText = &reward;
     loot.SetSceneRefs(refs);

@@ -21,6 +21,7 @@ class GameShopUI;
 class GrenadeController;
 class HealthBar3D;
 class HighScoreUI;
+class DesignData;
 class LootBoxUI;
 class MainMenuUI;
 class PauseMenuUI;
@@ -80,7 +81,7 @@ engine::Template GoodsCardTemplate(std::shared_ptr<const UiTheme> theme,
 
 SkinsShopUI& BuildSkinsShop(const UiFactory& ui, engine::GameObject& root,
                             std::vector<std::shared_ptr<const SkinInfo>> skins, SkinManager* skinManager);
-LootBoxUI& BuildLootBox(const UiFactory& ui, engine::GameObject& root);
+LootBoxUI& BuildLootBox(const UiFactory& ui, engine::GameObject& root, const DesignData& data);
 HighScoreUI& BuildLeaderboard(const UiFactory& ui, engine::GameObject& root);
 engine::Template LeaderboardRowTemplate(std::shared_ptr<const UiTheme> theme, bool playerRow);
 

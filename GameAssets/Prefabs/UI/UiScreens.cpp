@@ -49,7 +49,7 @@ UiScreens BuildGameScreens(engine::World& world, const DesignData& data, const U
     screens.SkinsShop = &ui_screens::BuildSkinsShop(ui, root, inputs.Skins, inputs.Skins3D);
     screens.Leaderboard = &ui_screens::BuildLeaderboard(ui, root);
     screens.Pause = &ui_screens::BuildPauseMenu(ui, root);
-    screens.LootBox = &ui_screens::BuildLootBox(ui, root);
+    screens.LootBox = &ui_screens::BuildLootBox(ui, root, data);
     screens.Result = &ui_screens::BuildResult(ui, root);
     screens.Manager = &root.AddComponent<UIManager>();
     return screens;

@@ -6,6 +6,7 @@
 #include "GameAssets/Scripts/Management/PrefsManager.h"
 
 #include <filesystem>
+#include <vector>
 
 namespace {
 
@@ -31,18 +32,23 @@ protected:
 };
 
 TEST_F(AutoPlayerTest, SameSeedAndStrategyGiveTheSameSessions) {
+    // One game at a time: the widget manager and the session record are single instances per process.
+    const auto play = [](PlayOptions options, std::vector<SessionSummary>& out) {
+        AutoPlayer player(options);
+        if (!player.WaitForMainMenu()) return false;
+        for (int session = 0; session < 2; ++session) out.push_back(player.PlaySession(session));
+        return true;
+    };
     for (const char* strategy : {"competent", "monkey"}) {
         PlayOptions options = Options(strategy, 7);
         options.Cheats = true;
-        AutoPlayer first(options);
-        if (!first.WaitForMainMenu()) GTEST_SKIP() << NO_MENU;
-        AutoPlayer second(options);
-        for (int session = 0; session < 2; ++session) {
-            const SessionSummary a = first.PlaySession(session);
-            if (a.End == NOT_STARTED) GTEST_SKIP() << NO_SESSION;
-            const SessionSummary b = second.PlaySession(session);
-            EXPECT_EQ(a.ToJson(false), b.ToJson(false)) << strategy << " session " << session;
-            EXPECT_TRUE(Ended(a)) << a.End;
+        std::vector<SessionSummary> first, second;
+        if (!play(options, first)) GTEST_SKIP() << NO_MENU;
+        if (first.front().End == NOT_STARTED) GTEST_SKIP() << NO_SESSION;
+        ASSERT_TRUE(play(options, second));
+        for (std::size_t i = 0; i < first.size(); ++i) {
+            EXPECT_EQ(first[i].ToJson(false), second[i].ToJson(false)) << strategy << " session " << i;
+            EXPECT_TRUE(Ended(first[i])) << first[i].End;
         }
     }
 }
