@@ -101,7 +101,7 @@ void PhysicsWorld::SyncChanges(bool updateBounds) {
     _syncBatch.swap(_pendingSync);
     _pendingSync.clear();
     for (const GameObject* object : _changedObjects) _index.CollectSubtree(*object, _syncBatch);
-    // In joining order, as a sync of every collider would go: re-filtered colliders rejoin Bullet in it.
+    // In slot order, as when every collider was synced: re-filtered colliders rejoin Bullet in that order.
     std::sort(_syncBatch.begin(), _syncBatch.end(),
               [](const ColliderProxy* a, const ColliderProxy* b) { return a->Slot() < b->Slot(); });
     _syncBatch.erase(std::unique(_syncBatch.begin(), _syncBatch.end()), _syncBatch.end());
