@@ -14,22 +14,21 @@ namespace {
 
 constexpr int ZOMBIE_LAYER = 8;
 constexpr int COLUMNS = 10;
-constexpr int ROWS = 30;
 constexpr float SPACING = 2.f;
 constexpr float STEP = 0.02f;
-constexpr float FIELD_LENGTH = ROWS * SPACING;
 
-// 300 walking zombies (kinematic bodies with capsules) on a 10 x 30 grid two units apart, walking towards
-// z = 0 through 30 trigger volumes; the field wraps around.
+// Walking zombies (kinematic bodies with capsules, 300 by default) on a grid ten wide and two units apart,
+// walking towards z = 0 through 30 trigger volumes; the field wraps around.
 class Crowd {
 public:
     World world{
         WorldConfig{.dataDirectory = std::filesystem::temp_directory_path() / "deadlanes_physics_bench"}};
     PhysicsWorld& physics = world.Service<PhysicsWorld>();
     std::vector<GameObject*> zombies;
+    const float fieldLength;
 
-    Crowd() {
-        for (int row = 0; row < ROWS; ++row) {
+    explicit Crowd(int count = 300) : fieldLength(static_cast<float>(count / COLUMNS) * SPACING) {
+        for (int row = 0; row < count / COLUMNS; ++row) {
             for (int column = 0; column < COLUMNS; ++column) {
                 GameObject& zombie = world.CreateObject("zombie");
                 zombie.SetLayer(ZOMBIE_LAYER);
@@ -54,7 +53,7 @@ public:
     void Walk(GameObject& zombie) {
         Vec3 position = zombie.transform().Position();
         position.z -= 2.f * STEP;
-        if (position.z < 0.f) position.z += FIELD_LENGTH;
+        if (position.z < 0.f) position.z += fieldLength;
         zombie.transform().SetPosition(position);
     }
 };
@@ -76,8 +75,7 @@ void BM_StepWith300MovingCollidersAnd1000Raycasts(benchmark::State& state) {
 BENCHMARK(BM_StepWith300MovingCollidersAnd1000Raycasts)->Unit(benchmark::kMicrosecond);
 
 // The zombies' own pattern: each moves, then box-casts ahead of itself, so every query sees a changed scene.
-void BM_StepWith300ZombiesEachMovingThenBoxCasting(benchmark::State& state) {
-    Crowd crowd;
+void MoveEachThenBoxCast(benchmark::State& state, Crowd& crowd) {
     int hits = 0;
     for (auto _ : state) {
         for (GameObject* zombie : crowd.zombies) {
@@ -92,7 +90,20 @@ void BM_StepWith300ZombiesEachMovingThenBoxCasting(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(hits);
 }
+
+void BM_StepWith300ZombiesEachMovingThenBoxCasting(benchmark::State& state) {
+    Crowd crowd;
+    MoveEachThenBoxCast(state, crowd);
+}
 BENCHMARK(BM_StepWith300ZombiesEachMovingThenBoxCasting)->Unit(benchmark::kMicrosecond);
+
+// The same pattern for crowds of growing size: the time per zombie should stay flat.
+void BM_ZombiesEachMovingThenBoxCasting(benchmark::State& state) {
+    Crowd crowd(static_cast<int>(state.range(0)));
+    MoveEachThenBoxCast(state, crowd);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ZombiesEachMovingThenBoxCasting)->Arg(50)->Arg(300)->Arg(1200)->Unit(benchmark::kMicrosecond);
 
 void BM_StepOnly(benchmark::State& state) {
     Crowd crowd;

@@ -13,7 +13,7 @@ GameObject::~GameObject() = default;
 
 void GameObject::SetLayer(int layer) {
     _layer = layer < 0 ? 0 : (layer > 31 ? 31 : layer);
-    _world->MarkSceneChanged();
+    _world->MarkSceneChanged(*this);
 }
 
 void GameObject::SetLayerRecursively(int layer) {
@@ -45,7 +45,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (_parent) std::erase(_parent->_children, this);
     _parent = parent;
     if (_parent) _parent->_children.push_back(this);
-    _world->MarkSceneChanged();
+    _world->MarkSceneChanged(*this);
     if (worldPositionStays) {
         _transform.SetPosition(position);
         _transform.SetRotation(rotation);

@@ -109,6 +109,7 @@ private:
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
     bool _survivesSceneLoad = false;
+    bool _changeListed = false;  // in the world's list of changed objects
     GameObject* _parent = nullptr;
     std::vector<GameObject*> _children;
     std::vector<std::shared_ptr<Component>> _components;

@@ -65,7 +65,7 @@ void Transform::Rotate(const Vec3& eulerDegrees, Space relativeTo) {
 }
 
 void Transform::Changed() {
-    _owner->GetWorld().MarkSceneChanged();
+    _owner->GetWorld().MarkSceneChanged(*_owner);
 }
 
 Mat4 Transform::LocalMatrix() const {

@@ -213,6 +213,19 @@ void World::Step(float unscaledDeltaTime, std::optional<double> realSeconds) {
     _input.EndFrame();
 }
 
+void World::MarkSceneChanged(GameObject& object) {
+    ++_sceneRevision;
+    if (object._changeListed) return;
+    object._changeListed = true;
+    _changedObjects.push_back(&object);
+}
+
+void World::TakeChangedObjects(std::vector<GameObject*>& out) {
+    out.clear();
+    out.swap(_changedObjects);
+    for (GameObject* object : out) object->_changeListed = false;
+}
+
 void World::Destroy(GameObject* object) {
     if (object == nullptr || object->_destroyRequested || object->_dead) return;
     object->_destroyRequested = true;
@@ -290,6 +303,7 @@ void World::Compact() {
     std::erase_if(_components, [](const Component* c) { return c->IsDead(); });
     std::erase_if(_pendingStart, [](const Component* c) { return c->IsDead(); });
     std::erase_if(_pendingBuild, [](const Component* c) { return c->IsDead(); });
+    std::erase_if(_changedObjects, [](const GameObject* o) { return o->IsDead(); });
     std::vector<std::shared_ptr<GameObject>> dead;
     std::erase_if(_objects, [&](const std::shared_ptr<GameObject>& o) {
         if (!o->_dead) return false;

@@ -88,7 +88,11 @@ public:
     // Counts changes of any object's transform, parent or layer, so that facilities can skip work when
     // nothing moved.
     std::uint64_t SceneRevision() const { return _sceneRevision; }
-    void MarkSceneChanged() { ++_sceneRevision; }
+    // The object's transform, parent or layer changed; its children moved with it.
+    void MarkSceneChanged(GameObject& object);
+    // Hands over the objects changed since the last call, each once, in the order of their first change.
+    // Meant for the one facility that mirrors the scene (the physics world); destroyed objects drop out.
+    void TakeChangedObjects(std::vector<GameObject*>& out);
 
     // A world-wide facility, created on first use with a World& argument.
     template <class T>
@@ -166,6 +170,7 @@ private:
     int _buildDepth = 0;
     double _fixedAccumulator = 0.0;
     std::uint64_t _sceneRevision = 0;
+    std::vector<GameObject*> _changedObjects;
 
     std::vector<std::unique_ptr<Subsystem>> _services;
     std::unordered_map<std::type_index, Subsystem*> _serviceIndex;

@@ -21,7 +21,7 @@ void Collider::SetIsTrigger(bool trigger) {
 
 void Collider::ShapeChanged() {
     if (_proxy == nullptr) return;
-    if (auto* physics = GetWorld().FindService<PhysicsWorld>()) physics->CollidersChanged();
+    if (auto* physics = GetWorld().FindService<PhysicsWorld>()) physics->ColliderChanged(*this);
 }
 
 engine::Bounds Collider::Bounds() const {

@@ -28,8 +28,10 @@ ColliderProxy::ColliderProxy(Collider& collider, std::uint32_t id) : _collider(&
     UpdateFlags();
 }
 
-ColliderProxy::SyncResult ColliderProxy::Sync(bool valuesMayHaveChanged) {
+ColliderProxy::SyncResult ColliderProxy::Sync() {
     SyncResult result;
+    const bool valuesMayHaveChanged = _valuesChanged;
+    _valuesChanged = false;
     const GameObject& object = _collider->gameObject();
     const bool poseStale = !_chain.Matches(object);
     if (poseStale || !_shape || (valuesMayHaveChanged && _collider->Center() != _center)) {

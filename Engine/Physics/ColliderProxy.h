@@ -26,9 +26,11 @@ public:
         bool filterChanged = false;   // layer or trigger flag
         bool parentsChanged = false;  // the object moved in the hierarchy: its body may differ
     };
-    // Reads the collider's transform and layer (and, when they may have changed, its shape values) and
-    // updates the Bullet object to match.
-    SyncResult Sync(bool valuesMayHaveChanged = true);
+    // Reads the collider's transform and layer (and, when marked changed, its shape values) and updates
+    // the Bullet object to match.
+    SyncResult Sync();
+    // The collider's centre, trigger flag or shape values changed: the next Sync reads them.
+    void MarkValuesChanged() { _valuesChanged = true; }
 
     Collider& Owner() const { return *_collider; }
     std::uint32_t Id() const { return _id; }
@@ -77,6 +79,7 @@ private:
     std::size_t _slot = 0;
     bool _hasStepTransform = false;
     bool _inWorld = false;
+    bool _valuesChanged = true;
 };
 
 }  // namespace engine

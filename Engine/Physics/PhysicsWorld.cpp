@@ -92,21 +92,33 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vec3& center, float rad
 }
 
 void PhysicsWorld::SyncTransforms() {
-    if (_world.SceneRevision() == _syncedRevision && !_collidersChanged) return;
-    SyncAll(true);
+    SyncChanges(true);
 }
 
-void PhysicsWorld::SyncAll(bool updateBounds) {
-    const bool valuesMayHaveChanged = _collidersChanged;
-    _syncedRevision = _world.SceneRevision();
-    _collidersChanged = false;
-    for (std::size_t i = 0; i < _colliders.size(); ++i)
-        SyncCollider(*_colliders[i], valuesMayHaveChanged, updateBounds);
+void PhysicsWorld::SyncChanges(bool updateBounds) {
+    _world.TakeChangedObjects(_changedObjects);
+    if (_changedObjects.empty() && _pendingSync.empty()) return;
+    _syncBatch.swap(_pendingSync);
+    _pendingSync.clear();
+    for (const GameObject* object : _changedObjects) _index.CollectSubtree(*object, _syncBatch);
+    // In slot order, as when every collider was synced: re-filtered colliders rejoin Bullet in that order.
+    std::sort(_syncBatch.begin(), _syncBatch.end(),
+              [](const ColliderProxy* a, const ColliderProxy* b) { return a->Slot() < b->Slot(); });
+    _syncBatch.erase(std::unique(_syncBatch.begin(), _syncBatch.end()), _syncBatch.end());
+    for (ColliderProxy* proxy : _syncBatch) SyncCollider(*proxy, updateBounds);
+    _syncBatch.clear();
+}
+
+void PhysicsWorld::ColliderChanged(Collider& collider) {
+    ColliderProxy* proxy = collider._proxy;
+    if (proxy == nullptr) return;
+    proxy->MarkValuesChanged();
+    _pendingSync.push_back(proxy);
 }
 
 void PhysicsWorld::PhysicsStep(float fixedDeltaTime) {
     if (!(fixedDeltaTime > 0.f)) return;
-    SyncAll(false);
+    SyncChanges(false);
     std::vector<PendingSweep> sweeps;
     CollectKinematicSweeps(sweeps);
     for (auto& body : _bodies) body->BeforeStep(fixedDeltaTime);
@@ -125,6 +137,7 @@ void PhysicsWorld::Register(Collider& collider) {
     proxy.SetSlot(_colliders.size());
     _colliders.push_back(std::move(owned));
     collider._proxy = &proxy;
+    _index.Add(proxy);
     proxy.Sync();
     AddToWorld(proxy);
     UpdateAttachment(proxy);
@@ -134,6 +147,8 @@ void PhysicsWorld::Unregister(Collider& collider) {
     ColliderProxy* proxy = collider._proxy;
     if (proxy == nullptr) return;
     collider._proxy = nullptr;
+    _index.Remove(*proxy);
+    std::erase(_pendingSync, proxy);
     _tracker->Forget(*proxy);
     if (proxy->Body()) proxy->Body()->Detach(*proxy);
     RemoveFromWorld(*proxy);
@@ -172,8 +187,8 @@ void PhysicsWorld::BodySettingsChanged(Rigidbody& body) {
     proxy->ApplySettings();
 }
 
-void PhysicsWorld::SyncCollider(ColliderProxy& proxy, bool valuesMayHaveChanged, bool updateBounds) {
-    const ColliderProxy::SyncResult result = proxy.Sync(valuesMayHaveChanged);
+void PhysicsWorld::SyncCollider(ColliderProxy& proxy, bool updateBounds) {
+    const ColliderProxy::SyncResult result = proxy.Sync();
     if (result.parentsChanged) UpdateAttachment(proxy);
     if (result.filterChanged) {
         Refilter(proxy);

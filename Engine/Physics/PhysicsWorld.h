@@ -5,6 +5,7 @@
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/CapsuleCollider.h"
 #include "Engine/Physics/Collider.h"
+#include "Engine/Physics/ColliderIndex.h"
 #include "Engine/Physics/Collision.h"
 #include "Engine/Physics/LayerCollisionMatrix.h"
 #include "Engine/Physics/LayerMask.h"
@@ -82,13 +83,15 @@ public:
     void Register(Rigidbody& body);
     void Unregister(Rigidbody& body);
     void BodySettingsChanged(Rigidbody& body);
-    // A collider's shape values changed: the next query syncs.
-    void CollidersChanged() { _collidersChanged = true; }
+    // A collider's centre, trigger flag or shape values changed: the next query or step syncs it.
+    void ColliderChanged(Collider& collider);
 
 private:
-    // Bullet's step updates every object's bounds itself; queries need them updated here.
-    void SyncAll(bool updateBounds);
-    void SyncCollider(ColliderProxy& proxy, bool valuesMayHaveChanged, bool updateBounds);
+    // Syncs the colliders on objects that changed since the last sync, and on their descendants, and
+    // those whose values changed. Bullet's step updates every object's bounds itself; queries need them
+    // updated here.
+    void SyncChanges(bool updateBounds);
+    void SyncCollider(ColliderProxy& proxy, bool updateBounds);
     void UpdateAttachment(ColliderProxy& proxy);
     void UpdateAttachments(GameObject& root);
     void AddToWorld(ColliderProxy& proxy);
@@ -113,9 +116,11 @@ private:
     std::unique_ptr<ContactTracker> _tracker;
     std::vector<std::unique_ptr<ColliderProxy>> _colliders;
     std::vector<std::unique_ptr<BodyProxy>> _bodies;
+    ColliderIndex _index;
+    std::vector<ColliderProxy*> _pendingSync;  // colliders whose values changed, then the batch to sync
+    std::vector<ColliderProxy*> _syncBatch;
+    std::vector<GameObject*> _changedObjects;
     std::uint32_t _nextId = 1;
-    std::uint64_t _syncedRevision = 0;
-    bool _collidersChanged = true;
 };
 
 }  // namespace engine
