@@ -3,9 +3,11 @@
 //   --frames N         quit after N frames
 //   --screenshot PATH  save the last frame (of --frames, default 90) as a PNG
 //   --bench-demo       time frames of a heavy demo scene (500 lit objects, 2,000 particles) and print them
-//   --bench-frames N   frames timed by --bench-demo (default 300)
+//   --bench-wave       time frames of a busy wave of the game (a started session, lanes full of zombies)
+//   --bench-frames N   frames timed by --bench-demo and --bench-wave (default 300)
 //   --msaa N           samples per pixel (default 4; 1 turns multisampling off)
 //   --hidden           do not show the window (captures, benchmarks)
+#include "BusyWaveBench.h"
 #include "DemoUi.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/World.h"
@@ -32,6 +34,7 @@ struct Options {
     long long frames = 0;
     std::string screenshot;
     bool bench = false;
+    bool benchWave = false;
     long long benchFrames = 300;
     bool hidden = false;
     bool demo = false;
@@ -53,6 +56,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             options.screenshot = argv[++i];
         } else if (arg == "--bench-demo") {
             options.bench = true;
+        } else if (arg == "--bench-wave") {
+            options.benchWave = true;
         } else if (arg == "--bench-frames" && hasValue && ParseCount(argv[i + 1], options.benchFrames)) {
             ++i;
         } else if (arg == "--msaa" && hasValue && ParseCount(argv[i + 1], options.msaa)) {
@@ -65,7 +70,7 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             std::fprintf(
                 stderr,
                 "Unknown or incomplete option: %s\nUsage: deadlanes [--frames N] [--screenshot PATH] "
-                "[--bench-demo [--bench-frames N]] [--msaa N] [--hidden] [--demo]\n",
+                "[--bench-demo] [--bench-wave] [--bench-frames N] [--msaa N] [--hidden] [--demo]\n",
                 argv[i]);
             return false;
         }
@@ -119,7 +124,7 @@ int main(int argc, char** argv) {
     config.hidden = options.hidden;
     config.maxFrames = options.frames;
     config.msaaSamples = static_cast<int>(options.msaa);
-    if (options.bench) {
+    if (options.bench || options.benchWave) {
         config.vsync = false;
         config.paceToTargetFrameRate = false;
         config.maxFrames = 0;
@@ -155,6 +160,7 @@ int main(int argc, char** argv) {
     }
 
     if (options.bench) return RunBenchmark(app, options.benchFrames);
+    if (options.benchWave) return RunBusyWaveBenchmark(app, world, options.benchFrames);
     if (!options.screenshot.empty())
         app.AddOverlay([&options](engine::World& w) {
             if (w.Time().FrameCount() == options.frames)

@@ -1,0 +1,88 @@
+#include "BusyWaveBench.h"
+
+#include "Engine/Core/World.h"
+#include "Engine/Platform/Sdl/SdlApp.h"
+#include "GameAssets/MainHeroes/Player/Scripts/PlayerController.h"
+#include "GameAssets/Scripts/Dto/GameInfo.h"
+#include "GameAssets/Scripts/Management/GameController.h"
+#include "GameAssets/Scripts/Management/LineController.h"
+#include "GameAssets/Scripts/Management/Spawner/ZombieSpawner.h"
+#include "GameAssets/UI/MainMenuUI/Scripts/MainMenuUI.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+bool RunUntil(engine::sdl::SdlApp& app, const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return true;
+        if (!app.RunFrame()) return false;
+    }
+    return done();
+}
+
+void FillLanes(engine::World& world) {
+    auto* spawner = world.FindObjectOfType<ZombieSpawner>();
+    auto* lines = world.FindObjectOfType<LineController>();
+    if (spawner == nullptr || lines == nullptr) return;
+    const ZombieType kinds[] = {ZombieType::Casual,  ZombieType::Fast,    ZombieType::Burrito,
+                                ZombieType::Soldier, ZombieType::Courier, ZombieType::Giant};
+    for (int i = 0; spawner->AliveCount() < static_cast<std::size_t>(ZombieSpawner::BUFFER_SIZE) && i < 40;
+         ++i) {
+        const Line* line = lines->GetLineByIndex(i % 3);
+        if (line == nullptr || !line->LineEnd) continue;
+        const engine::Vec3 offset(0.f, 0.f, -2.5f * static_cast<float>(i / 3));
+        spawner->SpawnZombieOfType(kinds[i % 6], line->LineEnd->transform().Position() + offset,
+                                   line->LineEnd->transform().Rotation(), line->LineIndex);
+    }
+}
+
+}  // namespace
+
+int RunBusyWaveBenchmark(engine::sdl::SdlApp& app, engine::World& world, long long frames) {
+    const auto menuShown = [&] {
+        auto* menu = world.FindObjectOfType<MainMenuUI>();
+        return menu != nullptr && menu->IsActive();
+    };
+    if (!RunUntil(app, menuShown, 60 * 30)) {
+        std::fprintf(stderr, "busy wave: the main menu never showed\n");
+        return 1;
+    }
+    auto* controller = world.FindObjectOfType<GameController>();
+    if (controller == nullptr) return 1;
+    controller->StartGame();
+    if (!RunUntil(
+            app, [] { return GameInfo::Current() != nullptr && GameInfo::Current()->WaveNumber() >= 1; },
+            60 * 30)) {
+        std::fprintf(stderr, "busy wave: no session started\n");
+        return 1;
+    }
+    if (auto* hero = world.FindWithTag("Player"))
+        if (auto* player = hero->GetComponent<PlayerController>()) player->SetGodMode(true);
+
+    std::vector<double> times;
+    for (long long i = 0; i < frames; ++i) {
+        if (i % 30 == 0) FillLanes(world);
+        if (!app.RunFrame()) break;
+        times.push_back(app.LastFrameSeconds() * 1000.0);
+    }
+    if (times.empty()) return 1;
+    std::sort(times.begin(), times.end());
+    double sum = 0.0;
+    for (const double t : times) sum += t;
+    const double mean = sum / static_cast<double>(times.size());
+    const auto& stats = app.Stats();
+    std::printf(
+        "busy wave frame time at %dx%d: mean %.2f ms, median %.2f ms, p95 %.2f ms (%.1f fps) over %zu "
+        "frames\n",
+        app.Window().DrawableSize().x, app.Window().DrawableSize().y, mean, times[times.size() / 2],
+        times[times.size() * 95 / 100], 1000.0 / mean, times.size());
+    auto* spawner = world.FindObjectOfType<ZombieSpawner>();
+    std::printf("live zombies %zu, visible renderers %d, particles %d, draw calls %d, %s\n",
+                spawner ? spawner->AliveCount() : 0u, stats.visibleRenderers, stats.particles,
+                stats.drawCalls, app.Window().GlDescription().c_str());
+    return 0;
+}
