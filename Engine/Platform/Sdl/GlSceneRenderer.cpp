@@ -8,6 +8,8 @@
 #include "Engine/Render/RenderSettings.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace engine::sdl {
@@ -15,6 +17,21 @@ namespace engine::sdl {
 namespace {
 constexpr int SHADOW_TEXTURE_UNIT = 1;
 constexpr long long SWEEP_INTERVAL_FRAMES = 600;
+// A software rasteriser pays for every pixel on the CPU: it draws the scene at a reduced size without
+// multisampling, with a smaller shadow map.
+constexpr float SOFTWARE_RENDER_SCALE = 0.5f;
+constexpr int SOFTWARE_MAX_SHADOW_MAP_SIZE = 1024;
+
+bool IsSoftwareRasteriser(const char* renderer) {
+    if (renderer == nullptr) return false;
+    for (const char* name : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"})
+        if (std::strstr(renderer, name) != nullptr) return true;
+    return false;
+}
+
+Vec3 ToLinear(const Vec3& c) {
+    return glm::pow(glm::max(c, Vec3(0.f)), Vec3(2.2f));
+}
 
 Vec3 ToSun(const RenderSettings& s) {
     return glm::length(s.SunDirection) > 1e-5f ? -glm::normalize(s.SunDirection) : math::Up;
@@ -40,7 +57,16 @@ GlSceneRenderer::~GlSceneRenderer() {
 }
 
 bool GlSceneRenderer::Init(std::string& error) {
-    if (!_lit.Build("lit", shaders::LIT_VERTEX, shaders::LIT_FRAGMENT) ||
+    _software = IsSoftwareRasteriser(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    if (_software) {
+        _target.SetSamples(1);
+        _shadowMap.SetSize(std::min(_shadowMap.Size(), SOFTWARE_MAX_SHADOW_MAP_SIZE));
+    }
+    const bool singleTap = _software && std::getenv("DL_TAPS4") == nullptr;  // TEMP
+    if (const char* v = std::getenv("DL_SHADOW")) _shadowMap.SetSize(std::atoi(v));  // TEMP
+    if (const char* v = std::getenv("DL_MSAA")) _target.SetSamples(std::atoi(v));  // TEMP
+    if (!_lit.Build("lit", shaders::LIT_VERTEX, shaders::LIT_FRAGMENT,
+                    singleTap ? "#define SINGLE_SHADOW_TAP\n" : "") ||
         !_shadow.Build("shadow", shaders::SHADOW_VERTEX, shaders::SHADOW_FRAGMENT) ||
         !_sky.Build("sky", shaders::SKY_VERTEX, shaders::SKY_FRAGMENT)) {
         error = !_lit.Error().empty() ? _lit.Error()
@@ -95,8 +121,9 @@ void GlSceneRenderer::DrawBatches(const std::vector<DrawBatch>& batches, std::si
 
 void GlSceneRenderer::DrawSky(const RenderSettings& settings, const Mat4& viewProjection,
                               const Vec3& cameraPosition) {
-    glDisable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
     _sky.Use();
     _sky.Set("uInverseViewProjection", glm::inverse(viewProjection));
     _sky.Set("uCameraPosition", cameraPosition);
@@ -111,7 +138,14 @@ void GlSceneRenderer::DrawSky(const RenderSettings& settings, const Mat4& viewPr
     glBindVertexArray(0);
     ++_stats.drawCalls;
     glDepthMask(GL_TRUE);
-    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
+}
+
+float GlSceneRenderer::RenderScale(const RenderSettings& settings) const {
+    if (const char* v = std::getenv("DL_SCALE")) return static_cast<float>(std::atof(v));  // TEMP
+    if (settings.RenderScale > 0.f) return std::min(settings.RenderScale, 1.f);
+    return _software ? SOFTWARE_RENDER_SCALE : 1.f;
 }
 
 bool GlSceneRenderer::DrawShadows(const RenderSettings&, const Mat4& lightViewProjection) {
@@ -135,10 +169,10 @@ void GlSceneRenderer::SetLitUniforms(const RenderSettings& settings, const Mat4&
     _lit.Set("uViewProjection", viewProjection);
     _lit.Set("uLightViewProjection", lightViewProjection);
     _lit.Set("uToSun", ToSun(settings));
-    _lit.Set("uSunColor", SunColor(settings));
-    _lit.Set("uAmbientSky", settings.AmbientSkyColor);
-    _lit.Set("uAmbientGround", settings.AmbientGroundColor);
-    _lit.Set("uFogColor", settings.FogColor);
+    _lit.Set("uSunColor", ToLinear(SunColor(settings)));
+    _lit.Set("uAmbientSky", ToLinear(settings.AmbientSkyColor));
+    _lit.Set("uAmbientGround", ToLinear(settings.AmbientGroundColor));
+    _lit.Set("uFogColor", ToLinear(settings.FogColor));
     _lit.Set("uFog", FogUniform(settings));
     _lit.Set("uCameraPosition", cameraPosition);
     _lit.Set("uShadowStrength", shadows ? std::clamp(settings.ShadowStrength, 0.f, 1.f) : 0.f);
@@ -188,11 +222,12 @@ void GlSceneRenderer::Render(World& world, int width, int height) {
     std::size_t offset = 0;  // the main pass's instances follow the shadow casters'
     for (const DrawBatch& b : _list.ShadowCasters()) offset += b.instances.size();
 
-    _target.Begin(width, height);
+    _target.Begin(width, height, RenderScale(settings));
     _stats.msaaSamples = _target.Samples();
+    _stats.sceneWidth = _target.SceneSize().x;
+    _stats.sceneHeight = _target.SceneSize().y;
     glClearColor(settings.FogColor.r, settings.FogColor.g, settings.FogColor.b, 1.f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    DrawSky(settings, viewProjection, cameraPosition);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -201,6 +236,8 @@ void GlSceneRenderer::Render(World& world, int width, int height) {
     glFrontFace(GL_CW);
     SetLitUniforms(settings, viewProjection, lightViewProjection, cameraPosition, shadows);
     DrawBatches(_list.Opaque(), offset, true);
+    // The sky goes behind everything drawn so far and is shaded only where it shows.
+    DrawSky(settings, viewProjection, cameraPosition);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
