@@ -8,7 +8,6 @@
 #include "Engine/Render/RenderSettings.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -62,11 +61,8 @@ bool GlSceneRenderer::Init(std::string& error) {
         _target.SetSamples(1);
         _shadowMap.SetSize(std::min(_shadowMap.Size(), SOFTWARE_MAX_SHADOW_MAP_SIZE));
     }
-    const bool singleTap = _software && std::getenv("DL_TAPS4") == nullptr;  // TEMP
-    if (const char* v = std::getenv("DL_SHADOW")) _shadowMap.SetSize(std::atoi(v));  // TEMP
-    if (const char* v = std::getenv("DL_MSAA")) _target.SetSamples(std::atoi(v));  // TEMP
     if (!_lit.Build("lit", shaders::LIT_VERTEX, shaders::LIT_FRAGMENT,
-                    singleTap ? "#define SINGLE_SHADOW_TAP\n" : "") ||
+                    _software ? shaders::LIT_SINGLE_SHADOW_TAP : "") ||
         !_shadow.Build("shadow", shaders::SHADOW_VERTEX, shaders::SHADOW_FRAGMENT) ||
         !_sky.Build("sky", shaders::SKY_VERTEX, shaders::SKY_FRAGMENT)) {
         error = !_lit.Error().empty() ? _lit.Error()
@@ -143,7 +139,6 @@ void GlSceneRenderer::DrawSky(const RenderSettings& settings, const Mat4& viewPr
 }
 
 float GlSceneRenderer::RenderScale(const RenderSettings& settings) const {
-    if (const char* v = std::getenv("DL_SCALE")) return static_cast<float>(std::atof(v));  // TEMP
     if (settings.RenderScale > 0.f) return std::min(settings.RenderScale, 1.f);
     return _software ? SOFTWARE_RENDER_SCALE : 1.f;
 }

@@ -90,7 +90,8 @@ void SceneTarget::Resolve() {
     if (_multisampled.framebuffer != 0) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, _multisampled.framebuffer);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _scaled.framebuffer);
-        glBlitFramebuffer(0, 0, _scene.x, _scene.y, 0, 0, _scene.x, _scene.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBlitFramebuffer(0, 0, _scene.x, _scene.y, 0, 0, _scene.x, _scene.y, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
     }
     if (_scaled.framebuffer != 0) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, _scaled.framebuffer);

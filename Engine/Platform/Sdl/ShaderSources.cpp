@@ -111,6 +111,8 @@ void main() {
 }
 )";
 
+const char* const LIT_SINGLE_SHADOW_TAP = "#define SINGLE_SHADOW_TAP\n";
+
 const char* const SHADOW_VERTEX = INSTANCE_INPUTS R"(
 uniform mat4 uLightViewProjection;
 void main() {
@@ -165,15 +167,21 @@ uniform mat4 uViewProjection;
 uniform vec3 uCameraRight;
 uniform vec3 uCameraUp;
 uniform vec3 uCameraPosition;
+uniform vec4 uFog;
 out vec2 vCorner;
 out vec4 vColor;
-out float vDistance;
+out float vFog;
 void main() {
     vec2 corner = vec2(float(gl_VertexID & 1), float((gl_VertexID >> 1) & 1)) * 2.0 - 1.0;
     vec3 world = iPositionSize.xyz + (uCameraRight * corner.x + uCameraUp * corner.y) * (iPositionSize.w * 0.5);
     vCorner = corner;
     vColor = iColor;
-    vDistance = length(iPositionSize.xyz - uCameraPosition);
+    // One fog amount for the whole sprite, from its centre.
+    float distance = length(iPositionSize.xyz - uCameraPosition);
+    float fog = 0.0;
+    if (uFog.x > 1.5) { float k = uFog.w * distance; fog = 1.0 - exp(-k * k); }
+    else if (uFog.x > 0.5) fog = clamp((distance - uFog.y) / max(uFog.z - uFog.y, 0.001), 0.0, 1.0);
+    vFog = fog;
     gl_Position = uViewProjection * vec4(world, 1.0);
 }
 )";
@@ -181,17 +189,14 @@ void main() {
 const char* const PARTICLE_FRAGMENT = R"(
 in vec2 vCorner;
 in vec4 vColor;
-in float vDistance;
+in float vFog;
 uniform vec3 uFogColor;
-uniform vec4 uFog;
 out vec4 fragColor;
 void main() {
-    float d2 = dot(vCorner, vCorner);
-    if (d2 >= 1.0) discard;
+    // Outside the disc the falloff is zero, which adds nothing under premultiplied blending.
+    float d2 = min(dot(vCorner, vCorner), 1.0);
     float falloff = (1.0 - d2) * (1.0 - d2);
-    float fog = 0.0;
-    if (uFog.x > 1.5) { float k = uFog.w * vDistance; fog = 1.0 - exp(-k * k); }
-    else if (uFog.x > 0.5) fog = clamp((vDistance - uFog.y) / max(uFog.z - uFog.y, 0.001), 0.0, 1.0);
+    float fog = vFog;
     vec4 c = vColor * falloff;
     // Premultiplied: the fogged colour keeps the particle's coverage.
     c.rgb = mix(c.rgb, uFogColor * max(c.a, 0.0), fog);
