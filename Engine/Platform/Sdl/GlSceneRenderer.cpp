@@ -20,6 +20,7 @@ constexpr long long SWEEP_INTERVAL_FRAMES = 600;
 // multisampling, with a smaller shadow map.
 constexpr float SOFTWARE_RENDER_SCALE = 0.5f;
 constexpr int SOFTWARE_MAX_SHADOW_MAP_SIZE = 1024;
+constexpr float MIN_CASTER_TEXELS = 1.f;
 
 bool IsSoftwareRasteriser(const char* renderer) {
     if (renderer == nullptr) return false;
@@ -208,7 +209,9 @@ void GlSceneRenderer::Render(World& world, int width, int height) {
         const Vec3 focus = cameraPosition + eye.Forward() * (settings.ShadowDistance * 0.5f);
         lightViewProjection =
             DirectionalShadowMatrix(settings.SunDirection, focus, radius, _shadowMap.Size());
-        _list.BuildShadowCasters(registry, Frustum(lightViewProjection));
+        // Parts smaller than about a texel of the map leave no shadow worth drawing.
+        const float texel = 2.f * radius / static_cast<float>(_shadowMap.Size());
+        _list.BuildShadowCasters(registry, Frustum(lightViewProjection), texel * MIN_CASTER_TEXELS);
     } else {
         _list.ClearShadowCasters();
     }
