@@ -20,7 +20,7 @@ constexpr long long SWEEP_INTERVAL_FRAMES = 600;
 // multisampling, with a smaller shadow map.
 constexpr float SOFTWARE_RENDER_SCALE = 0.5f;
 constexpr int SOFTWARE_MAX_SHADOW_MAP_SIZE = 1024;
-constexpr float MIN_CASTER_TEXELS = 1.f;
+constexpr float MIN_CASTER_TEXELS = 2.f;
 
 bool IsSoftwareRasteriser(const char* renderer) {
     if (renderer == nullptr) return false;
@@ -203,20 +203,31 @@ void GlSceneRenderer::Render(World& world, int width, int height) {
     _list.Build(registry, Frustum(viewProjection), cameraPosition);
 
     const bool wantShadows = settings.ShadowsEnabled && settings.ShadowStrength > 0.f;
-    Mat4 lightViewProjection(1.f);
-    if (wantShadows) {
+    // A software rasteriser redraws the sun's view every other frame and reuses it in between.
+    const bool redrawShadows = wantShadows && (!_software || !_shadowsValid || _frames % 2 == 0);
+    if (redrawShadows) {
         const float radius = settings.ShadowDistance * 0.6f;
         const Vec3 focus = cameraPosition + eye.Forward() * (settings.ShadowDistance * 0.5f);
-        lightViewProjection =
+        _lightViewProjection =
             DirectionalShadowMatrix(settings.SunDirection, focus, radius, _shadowMap.Size());
         // Parts smaller than about a texel of the map leave no shadow worth drawing.
         const float texel = 2.f * radius / static_cast<float>(_shadowMap.Size());
-        _list.BuildShadowCasters(registry, Frustum(lightViewProjection), texel * MIN_CASTER_TEXELS);
+        _list.BuildShadowCasters(registry, Frustum(_lightViewProjection), texel * MIN_CASTER_TEXELS);
     } else {
         _list.ClearShadowCasters();
     }
     Upload({&_list.ShadowCasters(), &_list.Opaque(), &_list.Transparent()});
-    const bool shadows = wantShadows && DrawShadows(settings, lightViewProjection);
+    if (redrawShadows) {
+        _shadowsValid = DrawShadows(settings, _lightViewProjection);
+        _shadowCasters = 0;
+        for (const DrawBatch& b : _list.ShadowCasters())
+            _shadowCasters += static_cast<int>(b.instances.size());
+    } else if (!wantShadows) {
+        _shadowsValid = false;
+        _shadowCasters = 0;
+    }
+    const bool shadows = wantShadows && _shadowsValid;
+    const Mat4& lightViewProjection = _lightViewProjection;
     std::size_t offset = 0;  // the main pass's instances follow the shadow casters'
     for (const DrawBatch& b : _list.ShadowCasters()) offset += b.instances.size();
 
@@ -252,8 +263,7 @@ void GlSceneRenderer::Render(World& world, int width, int height) {
     glViewport(0, 0, width, height);
 
     _stats.visibleRenderers = static_cast<int>(_list.VisibleCount());
-    for (const DrawBatch& b : _list.ShadowCasters())
-        _stats.shadowCasters += static_cast<int>(b.instances.size());
+    _stats.shadowCasters = _shadowCasters;
     _stats.particles = static_cast<int>(_particleScratch.size());
 }
 

@@ -70,6 +70,9 @@ private:
     FrameStats _stats;
     long long _frames = 0;
     bool _software = false;
+    bool _shadowsValid = false;  // the shadow map holds the sun's view through _lightViewProjection
+    Mat4 _lightViewProjection{1.f};
+    int _shadowCasters = 0;
 };
 
 }  // namespace engine::sdl
