@@ -118,9 +118,8 @@ void GlSceneRenderer::DrawBatches(const std::vector<DrawBatch>& batches, std::si
 
 void GlSceneRenderer::DrawSky(const RenderSettings& settings, const Mat4& viewProjection,
                               const Vec3& cameraPosition) {
-    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
-    glDisable(GL_CULL_FACE);
     _sky.Use();
     _sky.Set("uInverseViewProjection", glm::inverse(viewProjection));
     _sky.Set("uCameraPosition", cameraPosition);
@@ -135,8 +134,7 @@ void GlSceneRenderer::DrawSky(const RenderSettings& settings, const Mat4& viewPr
     glBindVertexArray(0);
     ++_stats.drawCalls;
     glDepthMask(GL_TRUE);
-    glDepthFunc(GL_LESS);
-    glEnable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
 }
 
 float GlSceneRenderer::RenderScale(const RenderSettings& settings) const {
@@ -237,6 +235,7 @@ void GlSceneRenderer::Render(World& world, int width, int height) {
     _stats.sceneHeight = _target.SceneSize().y;
     glClearColor(settings.FogColor.r, settings.FogColor.g, settings.FogColor.b, 1.f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    DrawSky(settings, viewProjection, cameraPosition);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -245,8 +244,6 @@ void GlSceneRenderer::Render(World& world, int width, int height) {
     glFrontFace(GL_CW);
     SetLitUniforms(settings, viewProjection, lightViewProjection, cameraPosition, shadows);
     DrawBatches(_list.Opaque(), offset, true);
-    // The sky goes behind everything drawn so far and is shaded only where it shows.
-    DrawSky(settings, viewProjection, cameraPosition);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);

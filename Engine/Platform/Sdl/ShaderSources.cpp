@@ -131,7 +131,7 @@ out vec2 vNdc;
 void main() {
     vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
     vNdc = corner;
-    gl_Position = vec4(corner, 1.0, 1.0);  // on the far plane, behind everything
+    gl_Position = vec4(corner, 0.999, 1.0);
 }
 )";
 
