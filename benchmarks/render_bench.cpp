@@ -1,4 +1,5 @@
-// Frame cost of the demonstration scene: 500 lit objects and about 2,000 particles at 1280x720.
+// Frame cost of the demonstration scene: 500 lit objects and about 2,000 particles at 1280x720, at a few
+// multisampling and render scale choices.
 // The windowed case needs a display: xvfb-run -a -s "-screen 0 1280x720x24"
 // build/release/benchmarks/render_bench
 #include "Engine/Core/World.h"
@@ -9,6 +10,7 @@
 #include "Engine/Render/Frustum.h"
 #include "Engine/Render/RenderList.h"
 #include "Engine/Render/RenderRegistry.h"
+#include "Engine/Render/RenderSettings.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
@@ -36,16 +38,22 @@ void BM_DemoFrame(benchmark::State& state) {
         return;
     }
     engine::DemoScene::Build(world, HEAVY);
+    world.Service<engine::RenderSettings>().RenderScale = static_cast<float>(state.range(1)) / 100.f;
     for (int i = 0; i < 60; ++i) app.RunFrame();  // particles reach their steady count
     for (auto _ : state) app.RunFrame();
     state.counters["particles"] = app.Stats().particles;
     state.counters["visible"] = app.Stats().visibleRenderers;
     state.counters["draws"] = app.Stats().drawCalls;
+    state.counters["msaa"] = app.Stats().msaaSamples;
+    state.counters["scene_width"] = app.Stats().sceneWidth;
 }
+// Render scale in percent; 0 lets the renderer choose (reduced, without MSAA, on a software rasteriser).
 BENCHMARK(BM_DemoFrame)
-    ->Arg(4)
-    ->Arg(1)
-    ->ArgName("msaa")
+    ->Args({4, 0})
+    ->Args({4, 100})
+    ->Args({1, 100})
+    ->Args({1, 50})
+    ->ArgNames({"msaa", "scale"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(3.0);

@@ -85,12 +85,14 @@ void RenderList::Build(const RenderRegistry& registry, const Frustum& view, cons
     _transparent = std::move(sorted);
 }
 
-void RenderList::BuildShadowCasters(const RenderRegistry& registry, const Frustum& lightVolume) {
+void RenderList::BuildShadowCasters(const RenderRegistry& registry, const Frustum& lightVolume,
+                                    float minRadius) {
     Reset(_casters, _casterKeys);
     for (const MeshRenderer* r : registry.Renderers()) {
         if (!r->IsVisible() || !r->CastShadows()) continue;
         const Mat4 model = r->transform().LocalToWorldMatrix();
         if (r->FinalColor().a < 0.5f || !InVolume(lightVolume, *r->GetMesh(), model)) continue;
+        if (r->GetMesh()->BoundingRadius() * MaxScale(model) < minRadius) continue;
         Add(_casters, _casterKeys, r->GetMesh(), nullptr, MakeInstance(*r, model));
     }
 }

@@ -45,8 +45,10 @@ public:
     // Visible renderers inside `view`: opaque ones grouped by mesh and texture, see-through ones (colour
     // alpha below 1) one per batch, far to near.
     void Build(const RenderRegistry& registry, const Frustum& view, const Vec3& cameraPosition);
-    // Shadow-casting renderers inside the light's volume, grouped.
-    void BuildShadowCasters(const RenderRegistry& registry, const Frustum& lightVolume);
+    // Shadow-casting renderers inside the light's volume, grouped. Those with a world bounding radius
+    // under `minRadius` (smaller than a shadow-map texel, say) are left out.
+    void BuildShadowCasters(const RenderRegistry& registry, const Frustum& lightVolume,
+                            float minRadius = 0.f);
     void ClearShadowCasters() { Reset(_casters, _casterKeys); }
 
     const std::vector<DrawBatch>& Opaque() const { return _opaque; }

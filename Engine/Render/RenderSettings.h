@@ -38,6 +38,11 @@ public:
     float ShadowDistance = 45.f;
     bool ShadowsEnabled = true;
 
+    // Share of the window's width and height the 3D scene is drawn at before it is stretched to the
+    // window (interface and labels stay sharp). 0 lets the renderer choose: full size on graphics hardware,
+    // less on a software rasteriser.
+    float RenderScale = 0.f;
+
     // How much of the fog a point at `distance` from the camera takes (0 none, 1 all).
     float FogFactor(float distance) const;
 };

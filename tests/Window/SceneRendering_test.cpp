@@ -27,6 +27,27 @@ TEST_F(WindowTest, GlowingObjectAtPlusXShowsOnTheRightWhereTheCameraProjectsIt) 
     EXPECT_EQ(CountInHalf(picture, false, IsRed), 0);
 }
 
+TEST_F(WindowTest, SceneDrawnAtAReducedScaleFillsTheWholeWindow) {
+    const struct {
+        float scale;
+        int width;
+        int height;
+    } cases[] = {{0.5f, WIDTH / 2, HEIGHT / 2}, {1.f, WIDTH, HEIGHT}, {0.75f, 480, 270}};
+    auto& glow = Shape({3.f, 0.f, 10.f}, MeshShape::Box(Vec3(1.5f)), {0.f, 0.f, 0.f, 1.f});
+    glow.SetColor("_EmissionColor", {1.f, 0.f, 0.f, 1.f});
+    for (const auto& c : cases) {
+        world.Service<RenderSettings>().RenderScale = c.scale;
+        const Picture picture = Capture();
+        ASSERT_EQ(picture.width, WIDTH);
+        EXPECT_EQ(app->Stats().sceneWidth, c.width) << c.scale;
+        EXPECT_EQ(app->Stats().sceneHeight, c.height) << c.scale;
+        // Stretched to the window, the object lands where the camera projects it.
+        EXPECT_TRUE(IsRed(picture.At(ScreenOf({3.f, 0.f, 10.f})))) << c.scale;
+        EXPECT_GT(CountInHalf(picture, true, IsRed), 500) << c.scale;
+        EXPECT_EQ(CountInHalf(picture, false, IsRed), 0) << c.scale;
+    }
+}
+
 TEST_F(WindowTest, LitObjectIsShadedByTheSunAndNotBlank) {
     Shape({-2.f, 0.f, 8.f}, MeshShape::Sphere(1.f), {0.9f, 0.9f, 0.9f, 1.f});
     const Picture picture = Capture();

@@ -43,13 +43,16 @@ TEST_P(ShaderDialectTest, EveryProgramCompilesAndLinks) {
         const char* name;
         const char* vertex;
         const char* fragment;
-    } programs[] = {{"lit", shaders::LIT_VERTEX, shaders::LIT_FRAGMENT},
-                    {"shadow", shaders::SHADOW_VERTEX, shaders::SHADOW_FRAGMENT},
-                    {"sky", shaders::SKY_VERTEX, shaders::SKY_FRAGMENT},
-                    {"particle", shaders::PARTICLE_VERTEX, shaders::PARTICLE_FRAGMENT}};
+        const char* defines = "";
+    } programs[] = {
+        {"lit", shaders::LIT_VERTEX, shaders::LIT_FRAGMENT},
+        {"lit single tap", shaders::LIT_VERTEX, shaders::LIT_FRAGMENT, shaders::LIT_SINGLE_SHADOW_TAP},
+        {"shadow", shaders::SHADOW_VERTEX, shaders::SHADOW_FRAGMENT},
+        {"sky", shaders::SKY_VERTEX, shaders::SKY_FRAGMENT},
+        {"particle", shaders::PARTICLE_VERTEX, shaders::PARTICLE_FRAGMENT}};
     for (const auto& p : programs) {
         GlShader shader;
-        EXPECT_TRUE(shader.Build(p.name, p.vertex, p.fragment)) << shader.Error();
+        EXPECT_TRUE(shader.Build(p.name, p.vertex, p.fragment, p.defines)) << shader.Error();
     }
 }
 

@@ -8,6 +8,7 @@
 #include "Engine/Render/RenderSettings.h"
 
 #include <cmath>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace engine::sdl {
@@ -15,6 +16,22 @@ namespace engine::sdl {
 namespace {
 constexpr int SHADOW_TEXTURE_UNIT = 1;
 constexpr long long SWEEP_INTERVAL_FRAMES = 600;
+// A software rasteriser pays for every pixel on the CPU: it draws the scene at a reduced size without
+// multisampling, with a smaller shadow map.
+constexpr float SOFTWARE_RENDER_SCALE = 0.5f;
+constexpr int SOFTWARE_MAX_SHADOW_MAP_SIZE = 1024;
+constexpr float MIN_CASTER_TEXELS = 2.f;
+
+bool IsSoftwareRasteriser(const char* renderer) {
+    if (renderer == nullptr) return false;
+    for (const char* name : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"})
+        if (std::strstr(renderer, name) != nullptr) return true;
+    return false;
+}
+
+Vec3 ToLinear(const Vec3& c) {
+    return glm::pow(glm::max(c, Vec3(0.f)), Vec3(2.2f));
+}
 
 Vec3 ToSun(const RenderSettings& s) {
     return glm::length(s.SunDirection) > 1e-5f ? -glm::normalize(s.SunDirection) : math::Up;
@@ -40,7 +57,13 @@ GlSceneRenderer::~GlSceneRenderer() {
 }
 
 bool GlSceneRenderer::Init(std::string& error) {
-    if (!_lit.Build("lit", shaders::LIT_VERTEX, shaders::LIT_FRAGMENT) ||
+    _software = IsSoftwareRasteriser(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    if (_software) {
+        _target.SetSamples(1);
+        _shadowMap.SetSize(std::min(_shadowMap.Size(), SOFTWARE_MAX_SHADOW_MAP_SIZE));
+    }
+    if (!_lit.Build("lit", shaders::LIT_VERTEX, shaders::LIT_FRAGMENT,
+                    _software ? shaders::LIT_SINGLE_SHADOW_TAP : "") ||
         !_shadow.Build("shadow", shaders::SHADOW_VERTEX, shaders::SHADOW_FRAGMENT) ||
         !_sky.Build("sky", shaders::SKY_VERTEX, shaders::SKY_FRAGMENT)) {
         error = !_lit.Error().empty() ? _lit.Error()
@@ -114,6 +137,11 @@ void GlSceneRenderer::DrawSky(const RenderSettings& settings, const Mat4& viewPr
     glEnable(GL_DEPTH_TEST);
 }
 
+float GlSceneRenderer::RenderScale(const RenderSettings& settings) const {
+    if (settings.RenderScale > 0.f) return std::min(settings.RenderScale, 1.f);
+    return _software ? SOFTWARE_RENDER_SCALE : 1.f;
+}
+
 bool GlSceneRenderer::DrawShadows(const RenderSettings&, const Mat4& lightViewProjection) {
     if (!_shadowMap.Begin()) return false;
     _shadow.Use();
@@ -135,10 +163,10 @@ void GlSceneRenderer::SetLitUniforms(const RenderSettings& settings, const Mat4&
     _lit.Set("uViewProjection", viewProjection);
     _lit.Set("uLightViewProjection", lightViewProjection);
     _lit.Set("uToSun", ToSun(settings));
-    _lit.Set("uSunColor", SunColor(settings));
-    _lit.Set("uAmbientSky", settings.AmbientSkyColor);
-    _lit.Set("uAmbientGround", settings.AmbientGroundColor);
-    _lit.Set("uFogColor", settings.FogColor);
+    _lit.Set("uSunColor", ToLinear(SunColor(settings)));
+    _lit.Set("uAmbientSky", ToLinear(settings.AmbientSkyColor));
+    _lit.Set("uAmbientGround", ToLinear(settings.AmbientGroundColor));
+    _lit.Set("uFogColor", ToLinear(settings.FogColor));
     _lit.Set("uFog", FogUniform(settings));
     _lit.Set("uCameraPosition", cameraPosition);
     _lit.Set("uShadowStrength", shadows ? std::clamp(settings.ShadowStrength, 0.f, 1.f) : 0.f);
@@ -173,23 +201,38 @@ void GlSceneRenderer::Render(World& world, int width, int height) {
     _list.Build(registry, Frustum(viewProjection), cameraPosition);
 
     const bool wantShadows = settings.ShadowsEnabled && settings.ShadowStrength > 0.f;
-    Mat4 lightViewProjection(1.f);
-    if (wantShadows) {
+    // A software rasteriser redraws the sun's view every other frame and reuses it in between.
+    const bool redrawShadows = wantShadows && (!_software || !_shadowsValid || _frames % 2 == 0);
+    if (redrawShadows) {
         const float radius = settings.ShadowDistance * 0.6f;
         const Vec3 focus = cameraPosition + eye.Forward() * (settings.ShadowDistance * 0.5f);
-        lightViewProjection =
+        _lightViewProjection =
             DirectionalShadowMatrix(settings.SunDirection, focus, radius, _shadowMap.Size());
-        _list.BuildShadowCasters(registry, Frustum(lightViewProjection));
+        // Parts smaller than about a texel of the map leave no shadow worth drawing.
+        const float texel = 2.f * radius / static_cast<float>(_shadowMap.Size());
+        _list.BuildShadowCasters(registry, Frustum(_lightViewProjection), texel * MIN_CASTER_TEXELS);
     } else {
         _list.ClearShadowCasters();
     }
     Upload({&_list.ShadowCasters(), &_list.Opaque(), &_list.Transparent()});
-    const bool shadows = wantShadows && DrawShadows(settings, lightViewProjection);
+    if (redrawShadows) {
+        _shadowsValid = DrawShadows(settings, _lightViewProjection);
+        _shadowCasters = 0;
+        for (const DrawBatch& b : _list.ShadowCasters())
+            _shadowCasters += static_cast<int>(b.instances.size());
+    } else if (!wantShadows) {
+        _shadowsValid = false;
+        _shadowCasters = 0;
+    }
+    const bool shadows = wantShadows && _shadowsValid;
+    const Mat4& lightViewProjection = _lightViewProjection;
     std::size_t offset = 0;  // the main pass's instances follow the shadow casters'
     for (const DrawBatch& b : _list.ShadowCasters()) offset += b.instances.size();
 
-    _target.Begin(width, height);
+    _target.Begin(width, height, RenderScale(settings));
     _stats.msaaSamples = _target.Samples();
+    _stats.sceneWidth = _target.SceneSize().x;
+    _stats.sceneHeight = _target.SceneSize().y;
     glClearColor(settings.FogColor.r, settings.FogColor.g, settings.FogColor.b, 1.f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     DrawSky(settings, viewProjection, cameraPosition);
@@ -217,8 +260,7 @@ void GlSceneRenderer::Render(World& world, int width, int height) {
     glViewport(0, 0, width, height);
 
     _stats.visibleRenderers = static_cast<int>(_list.VisibleCount());
-    for (const DrawBatch& b : _list.ShadowCasters())
-        _stats.shadowCasters += static_cast<int>(b.instances.size());
+    _stats.shadowCasters = _shadowCasters;
     _stats.particles = static_cast<int>(_particleScratch.size());
 }
 

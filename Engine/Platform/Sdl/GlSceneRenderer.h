@@ -24,10 +24,13 @@ struct FrameStats {
     int shadowCasters = 0;
     int particles = 0;
     int msaaSamples = 0;
+    int sceneWidth = 0;  // size the 3D scene was drawn at before it was stretched to the window
+    int sceneHeight = 0;
 };
 
 // Forward renderer: sky gradient, sun shadow map with filtered lookups, lit instanced meshes with ambient
-// light and fog, see-through meshes, then particles; multisampled where the driver allows.
+// light and fog, see-through meshes, then particles; multisampled where the driver allows. On a software
+// rasteriser it trades detail for speed (reduced scene size, no multisampling, smaller shadow map).
 class GlSceneRenderer {
 public:
     explicit GlSceneRenderer(int msaaSamples = 4, int shadowMapSize = 2048);
@@ -39,8 +42,10 @@ public:
     // Draws the world's main camera view into the window's back buffer.
     void Render(World& world, int width, int height);
     const FrameStats& Stats() const { return _stats; }
+    bool SoftwareRasteriser() const { return _software; }
 
 private:
+    float RenderScale(const RenderSettings& settings) const;
     void Upload(const std::vector<const std::vector<DrawBatch>*>& lists);
     void DrawBatches(const std::vector<DrawBatch>& batches, std::size_t& offset, bool textured);
     void DrawSky(const RenderSettings& settings, const Mat4& viewProjection, const Vec3& cameraPosition);
@@ -64,6 +69,10 @@ private:
     GLuint _emptyVertexArray = 0;
     FrameStats _stats;
     long long _frames = 0;
+    bool _software = false;
+    bool _shadowsValid = false;  // the shadow map holds the sun's view through _lightViewProjection
+    Mat4 _lightViewProjection{1.f};
+    int _shadowCasters = 0;
 };
 
 }  // namespace engine::sdl

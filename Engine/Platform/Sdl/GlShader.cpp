@@ -32,9 +32,10 @@ GLuint GlShader::Compile(GLenum stage, const std::string& source) {
     return 0;
 }
 
-bool GlShader::Build(std::string_view name, const char* vertexBody, const char* fragmentBody) {
+bool GlShader::Build(std::string_view name, const char* vertexBody, const char* fragmentBody,
+                     std::string_view defines) {
     _name = std::string(name);
-    const std::string prefix = VersionPrefix();
+    const std::string prefix = VersionPrefix() + std::string(defines);
     const GLuint vertex = Compile(GL_VERTEX_SHADER, prefix + vertexBody);
     if (vertex == 0) return false;
     const GLuint fragment = Compile(GL_FRAGMENT_SHADER, prefix + fragmentBody);

@@ -21,7 +21,9 @@ public:
     static std::string VersionPrefix();
 
     // False with Error() set when compiling or linking fails.
-    bool Build(std::string_view name, const char* vertexBody, const char* fragmentBody);
+    // `defines` (lines of "#define ...") go in front of both stages' bodies.
+    bool Build(std::string_view name, const char* vertexBody, const char* fragmentBody,
+               std::string_view defines = {});
     const std::string& Error() const { return _error; }
 
     void Use() const { glUseProgram(_program); }

@@ -3,67 +3,120 @@
 #include "Engine/Core/Log.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine::sdl {
 
 SceneTarget::~SceneTarget() {
-    Release();
+    Release(_multisampled);
+    Release(_scaled);
 }
 
-void SceneTarget::Release() {
-    if (_framebuffer != 0) glDeleteFramebuffers(1, &_framebuffer);
-    if (_color != 0) glDeleteRenderbuffers(1, &_color);
-    if (_depth != 0) glDeleteRenderbuffers(1, &_depth);
-    _framebuffer = _color = _depth = 0;
+void SceneTarget::Release(Buffers& buffers) {
+    if (buffers.framebuffer != 0) glDeleteFramebuffers(1, &buffers.framebuffer);
+    if (buffers.color != 0) glDeleteRenderbuffers(1, &buffers.color);
+    if (buffers.depth != 0) glDeleteRenderbuffers(1, &buffers.depth);
+    buffers = {};
 }
 
-void SceneTarget::Create(int width, int height) {
-    Release();
-    _width = width;
-    _height = height;
+bool SceneTarget::Create(Buffers& buffers, int samples, const glm::ivec2& size) {
+    const auto storage = [&](GLenum format) {
+        if (samples > 1)
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+        else
+            glRenderbufferStorage(GL_RENDERBUFFER, format, size.x, size.y);
+    };
+    glGenRenderbuffers(1, &buffers.color);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffers.color);
+    storage(GL_RGBA8);
+    glGenRenderbuffers(1, &buffers.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffers.depth);
+    storage(GL_DEPTH_COMPONENT24);
+    glGenFramebuffers(1, &buffers.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, buffers.framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, buffers.color);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, buffers.depth);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!complete) Release(buffers);
+    return complete;
+}
+
+glm::ivec2 SceneTarget::ScaledSize(int width, int height, float scale) {
+    const float s = std::isfinite(scale) ? std::clamp(scale, 0.1f, 1.f) : 1.f;
+    return {std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * s))),
+            std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * s)))};
+}
+
+void SceneTarget::SetSamples(int samples) {
+    if (samples == _samples) return;
+    _samples = samples;
+    _multisampleFailed = false;
+    _window = {0, 0};  // rebuilt on the next Begin
+}
+
+void SceneTarget::Rebuild() {
+    Release(_multisampled);
+    Release(_scaled);
+    if (_scene != _window && !Create(_scaled, 1, _scene)) {
+        Log::Warning("Reduced-size frame buffer unavailable; drawing the scene at full size");
+        _scaleFailed = true;
+        _scene = _window;
+    }
+    if (_samples < 2 || _multisampleFailed) return;
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     _activeSamples = std::min(_samples, static_cast<int>(maxSamples));
-    if (_activeSamples < 2) {
-        _failed = true;
-        return;
+    if (_activeSamples < 2 || !Create(_multisampled, _activeSamples, _scene)) {
+        if (_activeSamples >= 2) Log::Warning("Multisampled frame buffer unavailable; drawing without MSAA");
+        _multisampleFailed = true;
     }
-    glGenRenderbuffers(1, &_color);
-    glBindRenderbuffer(GL_RENDERBUFFER, _color);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, _activeSamples, GL_RGBA8, width, height);
-    glGenRenderbuffers(1, &_depth);
-    glBindRenderbuffer(GL_RENDERBUFFER, _depth);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, _activeSamples, GL_DEPTH_COMPONENT24, width, height);
-    glGenFramebuffers(1, &_framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _color);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _depth);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        Log::Warning("Multisampled frame buffer unavailable; drawing without MSAA");
-        Release();
-        _failed = true;
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void SceneTarget::Begin(int width, int height) {
-    if (!_failed && _samples > 1 && (_framebuffer == 0 || width != _width || height != _height))
-        Create(width, height);
-    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-    glViewport(0, 0, width, height);
+void SceneTarget::Begin(int width, int height, float scale) {
+    const glm::ivec2 window{width, height};
+    const glm::ivec2 scene = _scaleFailed ? window : ScaledSize(width, height, scale);
+    if (window != _window || scene != _scene) {
+        _window = window;
+        _scene = scene;
+        Rebuild();
+    }
+    const GLuint target = _multisampled.framebuffer != 0 ? _multisampled.framebuffer : _scaled.framebuffer;
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+    glViewport(0, 0, _scene.x, _scene.y);
 }
 
 void SceneTarget::Resolve() {
-    if (_framebuffer == 0) return;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (_multisampled.framebuffer != 0) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, _multisampled.framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _scaled.framebuffer);
+        glBlitFramebuffer(0, 0, _scene.x, _scene.y, 0, 0, _scene.x, _scene.y, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+    }
+    if (_scaled.framebuffer != 0) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, _scaled.framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, _scene.x, _scene.y, 0, 0, _window.x, _window.y, GL_COLOR_BUFFER_BIT,
+                          GL_LINEAR);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 ShadowMap::~ShadowMap() {
+    Release();
+}
+
+void ShadowMap::Release() {
     if (_framebuffer != 0) glDeleteFramebuffers(1, &_framebuffer);
     if (_texture != 0) glDeleteTextures(1, &_texture);
+    _framebuffer = _texture = 0;
+}
+
+void ShadowMap::SetSize(int size) {
+    if (size == _size) return;
+    Release();
+    _size = size;
+    _failed = false;
 }
 
 bool ShadowMap::Begin() {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <epoxy/gl.h>
+#include <glm/vec2.hpp>
 
 namespace engine::sdl {
 
-// The multisampled frame the scene is drawn into, resolved into the window's back buffer afterwards.
-// Falls back to drawing straight into the back buffer when multisampled buffers cannot be made.
+// The frame the scene is drawn into before it reaches the window's back buffer: multisampled, and/or at a
+// fraction of the window's size (upscaled with filtering afterwards). With neither it draws straight into
+// the back buffer.
 class SceneTarget {
 public:
     explicit SceneTarget(int samples) : _samples(samples) {}
@@ -13,22 +15,35 @@ public:
     SceneTarget(const SceneTarget&) = delete;
     SceneTarget& operator=(const SceneTarget&) = delete;
 
-    void Begin(int width, int height);
+    void SetSamples(int samples);
+    // Binds the frame for a window of width x height with the scene drawn at `scale` of that size.
+    void Begin(int width, int height, float scale);
+    // Copies the scene into the window's back buffer.
     void Resolve();
-    int Samples() const { return _framebuffer != 0 ? _activeSamples : 0; }
+    int Samples() const { return _multisampled.framebuffer != 0 ? _activeSamples : 0; }
+    glm::ivec2 SceneSize() const { return _scene; }
+
+    // Scene size for a window at a scale, at least one pixel each way.
+    static glm::ivec2 ScaledSize(int width, int height, float scale);
 
 private:
-    void Create(int width, int height);
-    void Release();
+    struct Buffers {
+        GLuint framebuffer = 0;
+        GLuint color = 0;
+        GLuint depth = 0;
+    };
+    static void Release(Buffers& buffers);
+    static bool Create(Buffers& buffers, int samples, const glm::ivec2& size);
+    void Rebuild();
 
     int _samples;
     int _activeSamples = 0;
-    int _width = 0;
-    int _height = 0;
-    bool _failed = false;
-    GLuint _framebuffer = 0;
-    GLuint _color = 0;
-    GLuint _depth = 0;
+    bool _multisampleFailed = false;
+    bool _scaleFailed = false;
+    glm::ivec2 _window{0, 0};
+    glm::ivec2 _scene{0, 0};
+    Buffers _multisampled;
+    Buffers _scaled;
 };
 
 // Depth seen from the sun, sampled with hardware comparison for soft filtered shadows.
@@ -39,12 +54,16 @@ public:
     ShadowMap(const ShadowMap&) = delete;
     ShadowMap& operator=(const ShadowMap&) = delete;
 
+    // Takes effect when the map is next drawn.
+    void SetSize(int size);
     bool Begin();
     void End(int viewportWidth, int viewportHeight);
     GLuint Texture() const { return _texture; }
     int Size() const { return _size; }
 
 private:
+    void Release();
+
     int _size;
     bool _failed = false;
     GLuint _framebuffer = 0;

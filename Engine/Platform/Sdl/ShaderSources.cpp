@@ -50,6 +50,7 @@ in vec4 vLightPosition;
 uniform sampler2D uTexture;
 uniform highp sampler2DShadow uShadowMap;
 uniform vec3 uToSun;
+// Light and fog colours arrive already converted to linear.
 uniform vec3 uSunColor;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
@@ -73,12 +74,17 @@ float Shadow(vec3 n, vec3 l) {
     vec3 p = vLightPosition.xyz / vLightPosition.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     float bias = uShadowTexel * (1.0 + 2.0 * (1.0 - clamp(dot(n, l), 0.0, 1.0)));
-    // Four filtered taps (each a 2x2 comparison) spread over about 3x3 texels.
     float z = p.z - bias;
+#ifdef SINGLE_SHADOW_TAP
+    // One filtered tap (a 2x2 comparison).
+    float lit = texture(uShadowMap, vec3(p.xy, z));
+#else
+    // Four filtered taps (each a 2x2 comparison) spread over about 3x3 texels.
     float d = uShadowTexel * 0.9;
     float lit = texture(uShadowMap, vec3(p.xy + vec2(-d, -d), z)) + texture(uShadowMap, vec3(p.xy + vec2(d, -d), z)) +
                 texture(uShadowMap, vec3(p.xy + vec2(-d, d), z)) + texture(uShadowMap, vec3(p.xy + vec2(d, d), z));
     lit *= 0.25;
+#endif
     // Fade out towards the edge of the map.
     vec2 edge = min(p.xy, 1.0 - p.xy);
     return mix(1.0, lit, clamp(min(edge.x, edge.y) * 20.0, 0.0, 1.0));
@@ -92,18 +98,20 @@ void main() {
     vec3 v = normalize(uCameraPosition - vWorldPosition);
     float ndl = max(dot(n, l), 0.0);
     float shadow = mix(1.0, Shadow(n, l), uShadowStrength);
-    vec3 ambient = mix(ToLinear(uAmbientGround), ToLinear(uAmbientSky), n.y * 0.5 + 0.5);
-    vec3 sun = ToLinear(uSunColor) * ndl * shadow;
+    vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+    vec3 sun = uSunColor * ndl * shadow;
     float specular = pow(max(dot(n, normalize(l + v)), 0.0), 40.0) * 0.18 * step(0.0001, ndl) * shadow;
-    vec3 color = albedo * (ambient + sun) + ToLinear(uSunColor) * specular;
+    vec3 color = albedo * (ambient + sun) + uSunColor * specular;
     float fog = FogFactor(length(vWorldPosition - uCameraPosition));
-    color = mix(color, ToLinear(uFogColor), fog);
+    color = mix(color, uFogColor, fog);
     // A soft shoulder instead of a hard clip of bright light.
     color = color / (1.0 + max(color - 0.85, vec3(0.0)));
     vec3 display = pow(color, vec3(1.0 / 2.2)) + vEmission * (1.0 - fog);
     fragColor = vec4(display, base.a);
 }
 )";
+
+const char* const LIT_SINGLE_SHADOW_TAP = "#define SINGLE_SHADOW_TAP\n";
 
 const char* const SHADOW_VERTEX = INSTANCE_INPUTS R"(
 uniform mat4 uLightViewProjection;
@@ -159,15 +167,21 @@ uniform mat4 uViewProjection;
 uniform vec3 uCameraRight;
 uniform vec3 uCameraUp;
 uniform vec3 uCameraPosition;
+uniform vec4 uFog;
 out vec2 vCorner;
 out vec4 vColor;
-out float vDistance;
+out float vFog;
 void main() {
     vec2 corner = vec2(float(gl_VertexID & 1), float((gl_VertexID >> 1) & 1)) * 2.0 - 1.0;
     vec3 world = iPositionSize.xyz + (uCameraRight * corner.x + uCameraUp * corner.y) * (iPositionSize.w * 0.5);
     vCorner = corner;
     vColor = iColor;
-    vDistance = length(iPositionSize.xyz - uCameraPosition);
+    // One fog amount for the whole sprite, from its centre.
+    float distance = length(iPositionSize.xyz - uCameraPosition);
+    float fog = 0.0;
+    if (uFog.x > 1.5) { float k = uFog.w * distance; fog = 1.0 - exp(-k * k); }
+    else if (uFog.x > 0.5) fog = clamp((distance - uFog.y) / max(uFog.z - uFog.y, 0.001), 0.0, 1.0);
+    vFog = fog;
     gl_Position = uViewProjection * vec4(world, 1.0);
 }
 )";
@@ -175,17 +189,14 @@ void main() {
 const char* const PARTICLE_FRAGMENT = R"(
 in vec2 vCorner;
 in vec4 vColor;
-in float vDistance;
+in float vFog;
 uniform vec3 uFogColor;
-uniform vec4 uFog;
 out vec4 fragColor;
 void main() {
-    float d2 = dot(vCorner, vCorner);
-    if (d2 >= 1.0) discard;
+    // Outside the disc the falloff is zero, which adds nothing under premultiplied blending.
+    float d2 = min(dot(vCorner, vCorner), 1.0);
     float falloff = (1.0 - d2) * (1.0 - d2);
-    float fog = 0.0;
-    if (uFog.x > 1.5) { float k = uFog.w * vDistance; fog = 1.0 - exp(-k * k); }
-    else if (uFog.x > 0.5) fog = clamp((vDistance - uFog.y) / max(uFog.z - uFog.y, 0.001), 0.0, 1.0);
+    float fog = vFog;
     vec4 c = vColor * falloff;
     // Premultiplied: the fogged colour keeps the particle's coverage.
     c.rgb = mix(c.rgb, uFogColor * max(c.a, 0.0), fog);

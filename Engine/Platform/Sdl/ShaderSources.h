@@ -5,6 +5,8 @@ namespace engine::sdl::shaders {
 // Bodies without a #version line: GlShader puts the GLSL 330 core or GLSL ES 300 prefix in front.
 extern const char* const LIT_VERTEX;
 extern const char* const LIT_FRAGMENT;
+// Defines for the lit program: cheaper, harder shadow edges (one filtered tap instead of four).
+extern const char* const LIT_SINGLE_SHADOW_TAP;
 extern const char* const SHADOW_VERTEX;
 extern const char* const SHADOW_FRAGMENT;
 extern const char* const SKY_VERTEX;

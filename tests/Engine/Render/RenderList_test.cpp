@@ -84,6 +84,17 @@ TEST_F(RenderListTest, ShadowCastersAreThoseThatCastInsideTheLightsVolume) {
     EXPECT_EQ(list.ShadowCasters()[0].instances.size(), 1u);
 }
 
+TEST_F(RenderListTest, ShadowCastersBelowTheMinimumRadiusAreLeftOut) {
+    Shape({0.f, 0.f, 5.f}).transform().SetLocalScale(Vec3(0.05f));
+    Shape({1.f, 0.f, 5.f});
+    RenderList list;
+    const Mat4 light = DirectionalShadowMatrix({0.3f, -1.f, 0.2f}, {0.f, 0.f, 5.f}, 20.f, 1024);
+    list.BuildShadowCasters(world.Service<RenderRegistry>(), Frustum(light), 0.1f);
+    ASSERT_EQ(list.ShadowCasters().size(), 1u);
+    ASSERT_EQ(list.ShadowCasters()[0].instances.size(), 1u);
+    EXPECT_FLOAT_EQ(list.ShadowCasters()[0].instances[0].model[3].x, 1.f);
+}
+
 TEST(ShadowMatrixTest, FocusLandsMidMapAndTheSunSideIsNearer) {
     const Vec3 focus(3.f, 0.f, 8.f);
     const Vec3 sun = glm::normalize(Vec3(0.4f, -1.f, 0.3f));
