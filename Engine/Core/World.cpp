@@ -238,8 +238,10 @@ void World::Destroy(Component* component) {
     _destroyComponents.push_back(component);
 }
 
+// Marks the subtree dead as it goes, so an object named twice in a batch is collected once.
 void World::CollectSubtree(GameObject& object, std::vector<GameObject*>& out) {
-    if (object._dead || std::find(out.begin(), out.end(), &object) != out.end()) return;
+    if (object._dead) return;
+    object._dead = true;
     out.push_back(&object);
     for (GameObject* child : object._children) CollectSubtree(*child, out);
 }
@@ -249,10 +251,8 @@ void World::DestroyNow(const std::vector<GameObject*>& roots) {
     for (GameObject* root : roots) CollectSubtree(*root, doomed);
     if (doomed.empty()) return;
     // References to everything in this batch read empty before any of its callbacks run.
-    for (GameObject* object : doomed) {
-        object->_dead = true;
+    for (GameObject* object : doomed)
         for (auto& c : object->_components) c->_dead = true;
-    }
     for (GameObject* object : doomed) {
         for (auto& c : object->_components) {
             if (c->_awoken) {
