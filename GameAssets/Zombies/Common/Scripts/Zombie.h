@@ -32,6 +32,8 @@ class HitFx;
 class Zombie : public engine::Component {
 public:
     using DeathHandler = std::function<void(Zombie&)>;
+    // Longest a knocked-down zombie waits for its stand-up clip to end before it walks on anyway.
+    static constexpr float GET_UP_TIME_OUT = 3.f;
 
     float _speed = 1.f;
     engine::LayerMask _enemyMask = engine::NO_LAYERS;

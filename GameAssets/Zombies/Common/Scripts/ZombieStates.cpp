@@ -136,6 +136,8 @@ engine::Routine Zombie::KnockDown() {
     _zombieHealth = 1.f;
     _wasKnockedDown = true;
     if (engine::Animator* animator = _animator.Get()) {
+        // A wound asked for in the same frame would take the animator past the stand-up clip.
+        animator->ResetTrigger("Wounded");
         animator->SetTrigger("knockDown");
         animator->SetBool("fall", true);
     }
@@ -143,6 +145,10 @@ engine::Routine Zombie::KnockDown() {
     OnKnockDown();
     co_await engine::WaitForSeconds{2.f};
     if (engine::Animator* animator = _animator.Get()) animator->SetBool("fall", false);
+    // The stand-up clip's end event walks on; a zombie whose clip never got there must not stay down with
+    // its collider off (it could never be shot, and its wave would never end).
+    co_await engine::WaitForSeconds{GET_UP_TIME_OUT};
+    if (_currentState == ZombieState::KnockDown) ProcessState(ZombieState::Walk);
 }
 
 void Zombie::AttackAnimation() {

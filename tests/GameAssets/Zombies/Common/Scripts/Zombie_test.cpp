@@ -167,6 +167,21 @@ TEST_F(ZombieTest, AFatalHitKillsOrKnocksDownByTheDraw) {
     EXPECT_EQ(falling->CurrentState(), ZombieState::Death);
 }
 
+TEST_F(ZombieTest, AKnockedDownZombieWhoseStandUpClipNeverEndsWalksOnAnyway) {
+    SetZombieTemplate(ZombieValues{.health = 10.f, .speed = 0.f, .canFall = true});
+    Zombie* falling = Spawn(2, 15.f);
+    auto* collider = falling->GetComponent<engine::Collider>();
+    SeedFall(true);
+    falling->RecieveDamage(12.f, false);
+    ASSERT_EQ(falling->CurrentState(), ZombieState::KnockDown);
+    // The animator is taken elsewhere, so the stand-up clip's end event never comes.
+    falling->GetAnimator()->SetEnabled(false);
+    Seconds(2.f + Zombie::GET_UP_TIME_OUT + 0.2f);
+    EXPECT_EQ(falling->CurrentState(), ZombieState::Walk);
+    Frames(2);
+    EXPECT_TRUE(collider->Enabled());
+}
+
 TEST_F(ZombieTest, AHuntingZombieIgnoresAllDamageAndBitesTheHero) {
     Zombie* zombie = Spawn(1, 6.f);
     hero->SetShootingDisabled(true);
