@@ -44,9 +44,9 @@ void SetLooks(Part& part, const art::DamageLooks& looks) {
 }  // namespace
 
 engine::Template BarricadePrefabs::Sandbags(const PrefabContext& ctx) {
-    const engine::Json& spec = design::Child(ctx.Data.File("barricades"), "sandbags");
-    const float health = design::Float(spec, "health", 120.f);
-    const engine::Vec3 size = design::Vec3(spec, "colliderSize", engine::Vec3(2.4f, 1.2f, 0.6f));
+    const engine::Json& values = design::Child(ctx.Data.File("barricades"), "sandbags");
+    const float health = design::Float(values, "health", 120.f);
+    const engine::Vec3 size = design::Vec3(values, "colliderSize", engine::Vec3(2.4f, 1.2f, 0.6f));
     // An own copy: the scene's art may be gone when the template is used.
     const auto art = std::make_shared<const art::ArtData>(ctx.Art);
     const int layer = ctx.Layers.Fence;

@@ -131,11 +131,11 @@ engine::Template ProjectilePrefabs::Rocket(const PrefabContext& ctx, float radiu
 }
 
 engine::Template ProjectilePrefabs::Grenade(const PrefabContext& ctx) {
-    const engine::Json& spec = design::Child(ctx.Data.File("hero"), "grenade");
-    const int damage = design::Int(spec, "damage", 60);
-    const float radius = design::Float(spec, "radius", 3.2f);
-    const float colliderRadius = design::Float(spec, "colliderRadius", 0.12f);
-    const float ground = design::Float(spec, "groundHeight", 0.f);
+    const engine::Json& values = design::Child(ctx.Data.File("hero"), "grenade");
+    const int damage = design::Int(values, "damage", 60);
+    const float radius = design::Float(values, "radius", 3.2f);
+    const float colliderRadius = design::Float(values, "colliderRadius", 0.12f);
+    const float ground = design::Float(values, "groundHeight", 0.f);
     const art::ModelDescription model = art::WeaponModels::Describe(ctx.Art, "grenade");
     const engine::Template fx = EffectPrefabs::OneShot(
         ctx.Art, "explosion", design::Float(ctx.Data.File("weapons"), "explosionEffectTime", 2.2f));
