@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,19 @@ void Error(spdlog::format_string_t<Args...> fmt, Args&&... args) {
     spdlog::error(fmt, std::forward<Args>(args)...);
 }
 }  // namespace Log
+
+// Runs `fn`; an exception it throws is logged as "<what> failed: <message>" and goes no further, so no
+// exception leaves a frame callback.
+template <class Fn>
+void Guarded(const char* what, Fn&& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        Log::Error("{} failed: {}", what, e.what());
+    } catch (...) {
+        Log::Error("{} failed", what);
+    }
+}
 
 // Records what is logged while it lives (tests read the errors and warnings back).
 class LogCapture {

@@ -7,20 +7,6 @@
 
 namespace engine {
 
-namespace {
-// No exception may leave a frame callback: it is logged and the frame goes on.
-template <class Fn>
-void Guarded(const char* what, Fn&& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Log::Error("{} failed: {}", what, e.what());
-    } catch (...) {
-        Log::Error("{} failed", what);
-    }
-}
-}  // namespace
-
 const char* Application::Version() {
     return APP_VERSION;
 }

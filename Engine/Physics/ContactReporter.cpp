@@ -17,16 +17,6 @@ Vec3 VelocityOf(const Collider& collider) {
     return body ? body->Velocity() : Vec3(0.f);
 }
 
-template <class Fn>
-void Guarded(Fn&& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Log::Error("Contact callback failed: {}", e.what());
-    } catch (...) {
-        Log::Error("Contact callback failed");
-    }
-}
 }  // namespace
 
 void ContactReporter::Deliver(const std::vector<ContactEvent>& events) {
@@ -64,7 +54,7 @@ void ContactReporter::NotifySide(Collider& self, Collider& other, const ContactE
         const auto components = target.Components();  // callbacks may add components
         for (const auto& component : components) {
             if (component->IsDead() || !component->IsActiveAndEnabled()) continue;
-            Guarded([&] {
+            Guarded("Contact callback", [&] {
                 switch (event.Type) {
                     case ContactEvent::Kind::TriggerEnter:
                         component->OnTriggerEnter(other);

@@ -12,19 +12,6 @@
 
 namespace engine::sdl {
 
-namespace {
-template <class Fn>
-void Guarded(const char* what, Fn&& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        Log::Error("{} failed: {}", what, e.what());
-    } catch (...) {
-        Log::Error("{} failed", what);
-    }
-}
-}  // namespace
-
 SdlApp::SdlApp(World& world, SdlAppConfig config) : _world(world), _config(std::move(config)) {}
 
 SdlApp::~SdlApp() {

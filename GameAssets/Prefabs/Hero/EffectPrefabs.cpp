@@ -5,7 +5,7 @@
 #include "Engine/Render/ParticleSystem.h"
 #include "GameAssets/Prefabs/Art/EffectLooks.h"
 #include "GameAssets/Prefabs/Art/RenderLooks.h"
-#include "GameAssets/Prefabs/Hero/FxLifetime.h"
+#include "GameAssets/Prefabs/EffectLifetime.h"
 
 engine::Template EffectPrefabs::OneShot(const art::ArtData& art, const std::string& look, float seconds,
                                         bool withDecal) {
@@ -13,7 +13,7 @@ engine::Template EffectPrefabs::OneShot(const art::ArtData& art, const std::stri
     if (!withDecal) effect.Decal.Size = 0.f;
     return engine::Template(look, [effect, seconds](engine::World& world) -> engine::GameObject& {
         engine::GameObject& root = art::RenderLooks::BuildEffect(world, effect, nullptr, true);
-        root.AddComponent<FxLifetime>().Seconds = seconds;
+        root.AddComponent<EffectLifetime>().Seconds = seconds;
         return root;
     });
 }
@@ -25,7 +25,7 @@ engine::Template EffectPrefabs::GroundMark(const art::ArtData& art, const std::s
     return engine::Template(look + "_mark", [effect, seconds](engine::World& world) -> engine::GameObject& {
         engine::GameObject& root = art::RenderLooks::BuildEffect(world, effect, nullptr, false);
         root.SetName("scorch_mark");
-        root.AddComponent<FxLifetime>().Seconds = seconds;
+        root.AddComponent<EffectLifetime>().Seconds = seconds;
         return root;
     });
 }

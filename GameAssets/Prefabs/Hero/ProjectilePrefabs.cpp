@@ -7,8 +7,8 @@
 #include "Engine/Physics/SphereCollider.h"
 #include "GameAssets/Prefabs/Art/ModelBuilder.h"
 #include "GameAssets/Prefabs/Art/WeaponModels.h"
+#include "GameAssets/Prefabs/EffectLifetime.h"
 #include "GameAssets/Prefabs/Hero/EffectPrefabs.h"
-#include "GameAssets/Prefabs/Hero/FxLifetime.h"
 #include "GameAssets/Prefabs/Hero/GroundContact.h"
 #include "GameAssets/Weapons/Bullet/Scripts/Bullet.h"
 #include "GameAssets/Weapons/Bullet/Scripts/Rocket.h"
@@ -157,7 +157,7 @@ engine::Template ProjectilePrefabs::Grenade(const PrefabContext& ctx) {
         grenade._groundHeight = ground;
         object.AddComponent<GroundContact>().GroundHeight = ground;
         // One that meets nothing at all is not kept for ever.
-        object.AddComponent<FxLifetime>().Seconds = 8.f;
+        object.AddComponent<EffectLifetime>().Seconds = 8.f;
         return object;
     });
 }

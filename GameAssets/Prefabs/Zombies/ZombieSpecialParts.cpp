@@ -9,7 +9,7 @@
 #include "GameAssets/Prefabs/Art/EffectLooks.h"
 #include "GameAssets/Prefabs/Art/ModelBuilder.h"
 #include "GameAssets/Prefabs/Art/RenderLooks.h"
-#include "GameAssets/Prefabs/Zombies/EffectLifetime.h"
+#include "GameAssets/Prefabs/EffectLifetime.h"
 #include "GameAssets/Prefabs/Zombies/ZombieKindDesign.h"
 #include "GameAssets/Weapons/Bullet/Scripts/Bullet.h"
 #include "GameAssets/Weapons/Common/Scripts/Weapon.h"

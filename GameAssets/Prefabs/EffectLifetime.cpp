@@ -1,4 +1,4 @@
-#include "GameAssets/Prefabs/Zombies/EffectLifetime.h"
+#include "GameAssets/Prefabs/EffectLifetime.h"
 
 #include "Engine/Core/GameObject.h"
 
