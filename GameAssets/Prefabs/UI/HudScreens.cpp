@@ -32,11 +32,6 @@ using engine::Vec4;
 namespace ui_screens {
 namespace {
 
-Vec4 WithAlpha(Vec4 color, float alpha) {
-    color.a = alpha;
-    return color;
-}
-
 // The rage meter: a track, a fill cut by the meter's fraction and a skull badge. The bar component reports
 // its fill as a texture offset; the fill image follows it.
 HealthBar3D& BuildRageBar(const UiFactory& ui, GameObject& parent, engine::Image*& fillOut) {

@@ -20,11 +20,6 @@ using engine::Vec4;
 namespace ui_screens {
 namespace {
 
-Vec4 WithAlpha(Vec4 color, float alpha) {
-    color.a = alpha;
-    return color;
-}
-
 // A full-screen dark veil that takes every press, so nothing under a modal screen reacts.
 void Shade(const UiFactory& ui, GameObject& window) {
     GameObject& shade = ui.Stretched("Shade", window);

@@ -25,11 +25,6 @@ using engine::Vec4;
 namespace ui_screens {
 namespace {
 
-Vec4 WithAlpha(Vec4 color, float alpha) {
-    color.a = alpha;
-    return color;
-}
-
 constexpr Vec2 ROW_SIZE{820.f, 60.f};
 
 GameObject& BuildRow(const UiFactory& ui, bool playerRow) {

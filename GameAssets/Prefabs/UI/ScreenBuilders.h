@@ -37,6 +37,11 @@ class TutorialUI;
 // the window and hands the component its scene fields.
 namespace ui_screens {
 
+inline engine::Vec4 WithAlpha(engine::Vec4 color, float alpha) {
+    color.a = alpha;
+    return color;
+}
+
 template <class T>
 struct Built {
     T& Widget;

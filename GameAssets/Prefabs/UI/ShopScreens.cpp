@@ -26,11 +26,6 @@ using engine::Vec4;
 namespace ui_screens {
 namespace {
 
-Vec4 WithAlpha(Vec4 color, float alpha) {
-    color.a = alpha;
-    return color;
-}
-
 enum class Shelf { Weapons, Fences, Traps, Supplies };
 
 Shelf ShelfOf(GoodCategory category) {
