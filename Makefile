@@ -1,7 +1,7 @@
 # Dead Lanes: the two commands (make run, make test) set everything up on a fresh Debian machine.
 JOBS ?= $(shell nproc)
 BUILD_RELEASE := build/release
-.PHONY: deps configure build run test asan bench soak soak-asan soak-memory balance fuzz screenshots clean
+.PHONY: deps configure build run test asan sanitizer-player bench soak soak-asan soak-memory balance fuzz screenshots clean
 
 deps:
 	@scripts/install-deps.sh
@@ -17,12 +17,18 @@ build: configure
 run: build
 	@scripts/run-game.sh $(BUILD_RELEASE)/Apps/deadlanes
 
-test: build
+# Every test, then a short soak of the sanitizer build of the automatic player (monkey sessions).
+test: build sanitizer-player
 	scripts/run-tests.sh $(BUILD_RELEASE) $(JOBS)
+	scripts/soak.sh build/asan/Apps/deadlanes-autoplay 24 2 18000 $(JOBS)
 
 asan: deps
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
+
+sanitizer-player: deps
+	cmake --preset asan
+	cmake --build --preset asan -j $(JOBS) --target deadlanes-autoplay
 
 bench: build
 	scripts/run-benchmarks.sh $(BUILD_RELEASE)
@@ -36,7 +42,7 @@ screenshots: build
 soak: build
 	scripts/soak.sh $(BUILD_RELEASE)/Apps/deadlanes-autoplay 100 10 || [ $$? = 77 ]
 
-soak-asan: asan
+soak-asan: sanitizer-player
 	scripts/soak.sh build/asan/Apps/deadlanes-autoplay 100 10 || [ $$? = 77 ]
 
 # Waves reached by the idle and the competent strategy over 50 seeds on a fresh profile.

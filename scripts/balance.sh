@@ -2,14 +2,26 @@
 # Balance curve: waves reached by the idle and the competent strategy over SEEDS seeds (default 50), one
 # session each on a fresh profile, as a markdown table (waves reached: how many seeds ended there) with
 # the mean, the median and the sessions that hit the frame limit (a wave that stalls).
-# Usage: scripts/balance.sh PLAYER [SEEDS] [MAX_FRAMES]
+# Usage: scripts/balance.sh PLAYER [SEEDS] [MAX_FRAMES] [JOBS]
 set -uo pipefail
-player=$1; seeds=${2:-50}; max_frames=${3:-216000}
+player=$1; seeds=${2:-50}; max_frames=${3:-216000}; jobs=${4:-$(nproc)}
+logs=$(mktemp -d "${TMPDIR:-/tmp}/deadlanes-balance.XXXXXX")
+trap 'rm -rf "$logs"' EXIT
+
+play() {
+    "$player" --strategy "$1" --seed "$2" --sessions 1 --fresh-profile --max-frames "$max_frames" \
+        2>/dev/null | tail -1 >"$logs/$1-$2.out"
+}
+export -f play
+export player max_frames logs
+for strategy in idle competent; do seq 1 "$seeds" | sed "s/^/$strategy /"; done |
+    xargs -P "$jobs" -L1 bash -c 'play "$0" "$1"'
+
 declare -A waves
 for strategy in idle competent; do
     list=""
     for seed in $(seq 1 "$seeds"); do
-        line=$("$player" --strategy "$strategy" --seed "$seed" --sessions 1 --fresh-profile --max-frames "$max_frames" 2>/dev/null | tail -1)
+        line=$(cat "$logs/$strategy-$seed.out")
         case "$line" in *'"end":"main menu never shown"'* | *'"end":"session did not start"'*)
             echo "balance skipped: the game scenes show no main menu or start no session yet" >&2; exit 77 ;; esac
         wave=$(grep -o '"waves_reached":[0-9]*' <<<"$line" | cut -d: -f2)
