@@ -36,6 +36,10 @@ struct Field {
 
 Field* g_field = nullptr;
 
+// Ten seconds of play for every count: the zombies walk on while measured, so a time-bound run would
+// measure a faster build further into the walk, with the crowd denser at the barricades.
+constexpr int FRAMES_MEASURED = 600;
+
 void FillTo(Field& field, std::size_t count) {
     int placed = 0;
     while (field.Spawner->AliveCount() < count) {
@@ -71,7 +75,7 @@ void RegisterAndRun() {
         benchmark::RegisterBenchmark("BM_SimulationFrame", BM_SimulationFrame)
             ->Arg(count)
             ->Unit(benchmark::kMicrosecond)
-            ->MinTime(1.0);
+            ->Iterations(FRAMES_MEASURED);
     benchmark::RunSpecifiedBenchmarks();
 }
 

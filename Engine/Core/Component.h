@@ -3,6 +3,7 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Routine.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -43,10 +44,11 @@ public:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
-    virtual void LateUpdate() {}
-    virtual void OnGUI() {}
+    // An empty frame callback tells the world once that it need not be called again.
+    virtual void Update() { LeavePhase(FramePhase::Update); }
+    virtual void FixedUpdate() { LeavePhase(FramePhase::FixedUpdate); }
+    virtual void LateUpdate() { LeavePhase(FramePhase::LateUpdate); }
+    virtual void OnGUI() { LeavePhase(FramePhase::OnGUI); }
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
@@ -57,13 +59,22 @@ private:
     friend class GameObject;
     friend class RoutineScheduler;
 
+    enum class FramePhase : std::uint8_t { FixedUpdate, Update, LateUpdate, OnGUI };
+    static constexpr std::size_t FRAME_PHASE_COUNT = 4;
+    static constexpr std::uint8_t PhaseBit(FramePhase phase) {
+        return static_cast<std::uint8_t>(1u << static_cast<unsigned>(phase));
+    }
+    void LeavePhase(FramePhase phase) { _phasesLeft |= PhaseBit(phase); }
+    bool HasLeft(FramePhase phase) const { return (_phasesLeft & PhaseBit(phase)) != 0; }
+
     GameObject* _gameObject = nullptr;
     bool _enabled = true;
     bool _awoken = false;
     bool _enabledCalled = false;  // OnEnable ran without a matching OnDisable
     bool _started = false;
     bool _startQueued = false;
-    bool _awaitingBuild = false;  // created inside a template or scene build that has not finished
+    bool _awaitingBuild = false;   // created inside a template or scene build that has not finished
+    std::uint8_t _phasesLeft = 0;  // frame callbacks found empty
     std::vector<std::shared_ptr<RoutineState>> _routines;
 };
 

@@ -42,15 +42,27 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     if (parent == _parent || parent == this || (parent && parent->IsChildOf(*this))) return;
     const Vec3 position = _transform.Position();
     const Quat rotation = _transform.Rotation();
-    if (_parent) std::erase(_parent->_children, this);
+    const int watchers = _watchersBelow;
+    if (_parent) {
+        _parent->AdjustWatchersBelow(-watchers);
+        std::erase(_parent->_children, this);
+    }
     _parent = parent;
-    if (_parent) _parent->_children.push_back(this);
+    if (_parent) {
+        _parent->_children.push_back(this);
+        _parent->AdjustWatchersBelow(watchers);
+    }
     _world->MarkSceneChanged(*this);
     if (worldPositionStays) {
         _transform.SetPosition(position);
         _transform.SetRotation(rotation);
     }
     RefreshActiveInHierarchy(_parent == nullptr || _parent->_activeInHierarchy);
+}
+
+void GameObject::AdjustWatchersBelow(int delta) {
+    if (delta == 0) return;
+    for (GameObject* node = this; node != nullptr; node = node->_parent) node->_watchersBelow += delta;
 }
 
 GameObject* GameObject::FindChild(std::string_view name) const {

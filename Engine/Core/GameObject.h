@@ -42,6 +42,12 @@ public:
     GameObject* FindDescendant(std::string_view name) const;
     bool IsChildOf(const GameObject& ancestor) const;
 
+    // Something on this object needs to hear of its moves and of its ancestors' moves (a collider, say):
+    // the world lists changed objects only where something at or below them watches.
+    void AddTransformWatcher() { AdjustWatchersBelow(1); }
+    void RemoveTransformWatcher() { AdjustWatchersBelow(-1); }
+    bool IsWatchedAtOrBelow() const { return _watchersBelow > 0; }
+
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
         auto component = std::make_shared<T>(std::forward<Args>(args)...);
@@ -101,6 +107,7 @@ private:
     }
     void Attach(std::shared_ptr<Component> component);
     void RefreshActiveInHierarchy(bool parentActive);
+    void AdjustWatchersBelow(int delta);
 
     World* _world;
     std::string _name;
@@ -110,6 +117,7 @@ private:
     bool _activeInHierarchy = true;
     bool _survivesSceneLoad = false;
     bool _changeListed = false;  // in the world's list of changed objects
+    int _watchersBelow = 0;      // transform watchers on this object and its descendants
     GameObject* _parent = nullptr;
     std::vector<GameObject*> _children;
     std::vector<std::shared_ptr<Component>> _components;

@@ -82,6 +82,7 @@ World::BuildScope::~BuildScope() {
 void World::Register(GameObject& object, std::shared_ptr<Component> component) {
     Component& c = *component;
     _components.push_back(&c);
+    for (auto& members : _phaseMembers) members.push_back(&c);
     if (_buildDepth > 0) {
         c._awaitingBuild = true;
         _pendingBuild.push_back(&c);
@@ -153,13 +154,17 @@ void World::RunPendingStarts() {
 }
 
 template <class Fn>
-void World::ForEachStarted(Fn&& fn) {
-    const std::size_t count = _components.size();
+void World::ForEachStarted(Component::FramePhase phase, Fn&& fn) {
+    std::vector<Component*>& members = _phaseMembers[static_cast<std::size_t>(phase)];
+    const std::size_t count = members.size();  // components added meanwhile wait for the next frame
+    bool someLeft = false;
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = _components[i];
+        Component* c = members[i];
         if (!c->_started || c->IsDead() || !c->_enabled || !c->_gameObject->ActiveInHierarchy()) continue;
         Guarded("Frame callback", [&] { fn(*c); });
+        someLeft = someLeft || c->HasLeft(phase);
     }
+    if (someLeft) std::erase_if(members, [phase](const Component* c) { return c->HasLeft(phase); });
 }
 
 void World::RunPhysicsSteps() {
@@ -169,7 +174,7 @@ void World::RunPhysicsSteps() {
     while (_fixedAccumulator + 1e-7 >= step) {
         _fixedAccumulator -= step;
         _time.SetInFixedStep(true);
-        ForEachStarted([](Component& c) { c.FixedUpdate(); });
+        ForEachStarted(Component::FramePhase::FixedUpdate, [](Component& c) { c.FixedUpdate(); });
         for (std::size_t i = 0; i < _services.size(); ++i)
             _services[i]->PhysicsStep(static_cast<float>(step));
         _routines.ResumeFixedUpdate();
@@ -183,13 +188,13 @@ void World::Step(float unscaledDeltaTime, std::optional<double> realSeconds) {
     RunPhysicsSteps();
     for (std::size_t i = 0; i < _services.size(); ++i) _services[i]->PreUpdate();
     RunPendingStarts();
-    ForEachStarted([](Component& c) { c.Update(); });
+    ForEachStarted(Component::FramePhase::Update, [](Component& c) { c.Update(); });
     _sdk->Update();
     for (std::size_t i = 0; i < _services.size(); ++i) _services[i]->Update();
     _routines.ResumeFrameWaiters();
     for (std::size_t i = 0; i < _services.size(); ++i) _services[i]->Animate(_time.DeltaTime());
-    ForEachStarted([](Component& c) { c.LateUpdate(); });
-    ForEachStarted([](Component& c) { c.OnGUI(); });
+    ForEachStarted(Component::FramePhase::LateUpdate, [](Component& c) { c.LateUpdate(); });
+    ForEachStarted(Component::FramePhase::OnGUI, [](Component& c) { c.OnGUI(); });
     for (std::size_t i = 0; i < _services.size(); ++i) _services[i]->AfterGui();
     _routines.ResumeEndOfFrame();
     ProcessDestruction();
@@ -201,7 +206,7 @@ void World::Step(float unscaledDeltaTime, std::optional<double> realSeconds) {
 
 void World::MarkSceneChanged(GameObject& object) {
     ++_sceneRevision;
-    if (object._changeListed) return;
+    if (object._changeListed || !object.IsWatchedAtOrBelow()) return;
     object._changeListed = true;
     _changedObjects.push_back(&object);
 }
@@ -287,6 +292,8 @@ void World::ProcessDestruction() {
 void World::Compact() {
     _needsCompact = false;
     std::erase_if(_components, [](const Component* c) { return c->IsDead(); });
+    for (auto& members : _phaseMembers)
+        std::erase_if(members, [](const Component* c) { return c->IsDead(); });
     std::erase_if(_pendingStart, [](const Component* c) { return c->IsDead(); });
     std::erase_if(_pendingBuild, [](const Component* c) { return c->IsDead(); });
     std::erase_if(_changedObjects, [](const GameObject* o) { return o->IsDead(); });

@@ -11,6 +11,7 @@
 #include "Engine/Core/Template.h"
 #include "Engine/Core/TimeState.h"
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -91,7 +92,8 @@ public:
     // The object's transform, parent or layer changed; its children moved with it.
     void MarkSceneChanged(GameObject& object);
     // Hands over the objects changed since the last call, each once, in the order of their first change.
-    // Meant for the one facility that mirrors the scene (the physics world); destroyed objects drop out.
+    // Only objects with a transform watcher at or below them are listed. Meant for the one facility that
+    // mirrors the scene (the physics world); destroyed objects drop out.
     void TakeChangedObjects(std::vector<GameObject*>& out);
 
     // A world-wide facility, created on first use with a World& argument.
@@ -141,7 +143,7 @@ private:
     void RunPendingStarts();
     void RunPhysicsSteps();
     template <class Fn>
-    void ForEachStarted(Fn&& fn);
+    void ForEachStarted(Component::FramePhase phase, Fn&& fn);
     void ProcessDestruction();
     void DestroyNow(const std::vector<GameObject*>& roots);
     void DestroyComponentNow(Component& component);
@@ -161,6 +163,8 @@ private:
 
     std::vector<std::shared_ptr<GameObject>> _objects;
     std::vector<Component*> _components;  // every live component, in creation order
+    // Per frame callback, the components that may still do something in it, in creation order.
+    std::array<std::vector<Component*>, Component::FRAME_PHASE_COUNT> _phaseMembers;
     std::vector<Component*> _pendingStart;
     std::vector<Component*> _pendingBuild;
     std::vector<GameObject*> _destroyObjects;

@@ -163,10 +163,7 @@ Json CompletePalette(Json palette) {
 }  // namespace
 
 const std::vector<std::string>& CharacterModels::JointNames() {
-    static const std::vector<std::string> names{
-        "body",        "hips",        "torso",       "head",        "arm_upper_L", "arm_lower_L",
-        "hand_L",      "weapon_L",    "arm_upper_R", "arm_lower_R", "hand_R",      "weapon_R",
-        "leg_upper_L", "leg_lower_L", "foot_L",      "leg_upper_R", "leg_lower_R", "foot_R"};
+    static const std::vector<std::string> names(JOINT_NAMES.begin(), JOINT_NAMES.end());
     return names;
 }
 

@@ -12,6 +12,12 @@
 namespace art {
 
 namespace {
+// Normalised blend: for a per-frame smoothing step it looks the same as a spherical one and costs less.
+engine::Quat Follow(const engine::Quat& from, const engine::Quat& to, float amount) {
+    const engine::Quat near = glm::dot(from, to) < 0.f ? -to : to;
+    return glm::normalize(from * (1.f - amount) + near * amount);
+}
+
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
@@ -19,7 +25,9 @@ std::string Lower(std::string text) {
 }  // namespace
 
 void CharacterPoser::MapState(const std::string& state, const std::string& routine, int layer) {
-    _stateMaps[layer == 1 ? 1 : 0][state] = routine;
+    const int index = layer == 1 ? 1 : 0;
+    _stateMaps[index][state] = routine;
+    _lastRoutines[index].Valid = false;
 }
 
 void CharacterPoser::MapStates(const engine::Json& map) {
@@ -51,21 +59,25 @@ std::string CharacterPoser::RoutineFor(const std::string& state, int layer) cons
     return {};
 }
 
+const std::string& CharacterPoser::CachedRoutineFor(const std::string& state, int layer) {
+    StateRoutine& last = _lastRoutines[layer == 1 ? 1 : 0];
+    if (!last.Valid || last.State != state) last = {state, RoutineFor(state, layer), true};
+    return last.Routine;
+}
+
 void CharacterPoser::BindJoints() {
-    _joints.clear();
-    for (const std::string& name : CharacterModels::JointNames()) {
-        engine::GameObject* joint = gameObject().FindDescendant(name);
-        if (joint == nullptr) continue;
-        _joints[name] = Bound{joint, joint->transform().LocalRotation(), joint->transform().LocalPosition()};
+    for (std::size_t i = 0; i < JOINT_COUNT; ++i) {
+        engine::GameObject* joint = gameObject().FindDescendant(JOINT_NAMES[i]);
+        _joints[i] = joint == nullptr ? Bound{}
+                                      : Bound{joint, joint->transform().LocalRotation(),
+                                              joint->transform().LocalPosition()};
     }
     _bound = true;
 }
 
 std::size_t CharacterPoser::BoundJointCount() const {
-    std::size_t count = 0;
-    for (const auto& [name, joint] : _joints)
-        if (joint.Object) ++count;
-    return count;
+    return static_cast<std::size_t>(
+        std::count_if(_joints.begin(), _joints.end(), [](const Bound& joint) { return bool(joint.Object); }));
 }
 
 void CharacterPoser::Start() {
@@ -97,13 +109,13 @@ void CharacterPoser::Apply(float deltaTime) {
         lowerRoutine = _forcedRoutine;
         lowerTime = _forcedTime;
     } else if (engine::Animator* animator = FindAnimator()) {
-        const std::string routine = RoutineFor(animator->CurrentStateName(0), 0);
+        const std::string& routine = CachedRoutineFor(animator->CurrentStateName(0), 0);
         if (!routine.empty()) {
             lowerRoutine = routine;
             lowerTime = animator->NormalizedTime(0);
         }
         if (animator->LayerCount() > 1) {
-            upperRoutine = RoutineFor(animator->CurrentStateName(1), 1);
+            upperRoutine = CachedRoutineFor(animator->CurrentStateName(1), 1);
             upperTime = animator->NormalizedTime(1);
             upperWeight = upperRoutine.empty() ? 0.f : animator->GetLayerWeight(1);
         }
@@ -138,21 +150,26 @@ std::string CharacterPoser::Sided(const std::string& routine, const engine::Anim
 
 void CharacterPoser::PoseJoints(const Pose& lower, const Pose* upper, float upperWeight, float deltaTime) {
     const float follow = Smoothing <= 0.f ? 1.f : 1.f - std::exp(-Smoothing * deltaTime);
-    for (auto& [name, joint] : _joints) {
+    constexpr JointId body("body");
+    for (std::size_t i = 0; i < JOINT_COUNT; ++i) {
+        const Bound& joint = _joints[i];
         engine::GameObject* object = joint.Object.Get();
         if (object == nullptr) continue;
-        engine::Vec3 angles = lower.Angle(name);
-        if (upper != nullptr && PoseLibrary::IsUpperBody(name))
-            angles = engine::math::Lerp(angles, upper->Angle(name), upperWeight);
+        const JointId id(i);
+        engine::Vec3 angles = lower.Angle(id);
+        if (upper != nullptr && PoseLibrary::IsUpperBody(id))
+            angles = engine::math::Lerp(angles, upper->Angle(id), upperWeight);
         engine::Vec3 position = joint.RestPosition;
-        if (name == "body") {
+        if (i == body.Index) {
             angles += lower.BodyAngles;
             position += lower.BodyOffset;
         }
         const engine::Quat target = joint.RestRotation * engine::math::Euler(angles);
         auto& t = object->transform();
-        t.SetLocalRotation(engine::math::Slerp(t.LocalRotation(), target, follow));
-        t.SetLocalPosition(engine::math::Lerp(t.LocalPosition(), position, follow));
+        const engine::Quat rotation = follow >= 1.f ? target : Follow(t.LocalRotation(), target, follow);
+        if (rotation != t.LocalRotation()) t.SetLocalRotation(rotation);
+        const engine::Vec3 place = engine::math::Lerp(t.LocalPosition(), position, follow);
+        if (place != t.LocalPosition()) t.SetLocalPosition(place);
     }
 }
 

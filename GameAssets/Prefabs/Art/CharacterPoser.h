@@ -6,6 +6,7 @@
 #include "Engine/Core/Object.h"
 #include "GameAssets/Prefabs/Art/PoseLibrary.h"
 
+#include <array>
 #include <map>
 #include <optional>
 #include <string>
@@ -60,6 +61,8 @@ private:
         engine::Vec3 RestPosition;
     };
     engine::Animator* FindAnimator();
+    // RoutineFor, remembered per layer for the state last asked about.
+    const std::string& CachedRoutineFor(const std::string& state, int layer);
     // "strafe" / "hero_run" become their _left or _right routine.
     std::string Sided(const std::string& routine, const engine::Animator* animator, float deltaTime);
     void PoseJoints(const Pose& lower, const Pose* upper, float upperWeight, float deltaTime);
@@ -72,7 +75,13 @@ private:
     std::string _currentRoutine;
     float _clock = 0.f;
     engine::Ref<engine::Animator> _animator;
-    std::map<std::string, Bound> _joints;
+    struct StateRoutine {
+        std::string State;
+        std::string Routine;
+        bool Valid = false;
+    };
+    StateRoutine _lastRoutines[2];
+    std::array<Bound, JOINT_COUNT> _joints;  // in the order of JOINT_NAMES; empty where the model has none
     bool _bound = false;
     engine::Vec3 _lastPosition{0.f};
     bool _hasLastPosition = false;

@@ -357,26 +357,22 @@ const std::vector<std::pair<std::string, Routine>>& Routines() {
 }
 
 const Routine* FindRoutine(const std::string& name) {
-    for (const auto& [n, r] : Routines())
-        if (n == name) return &r;
-    return nullptr;
+    static const std::unordered_map<std::string, const Routine*> byName = [] {
+        std::unordered_map<std::string, const Routine*> out;
+        for (const auto& [n, r] : Routines()) out.emplace(n, &r);
+        return out;
+    }();
+    const auto it = byName.find(name);
+    return it == byName.end() ? nullptr : it->second;
 }
 
 float Wrap(float degrees) {
+    if (degrees >= -180.f && degrees < 180.f) return degrees;
     degrees = std::fmod(degrees + 180.f, 360.f);
     if (degrees < 0.f) degrees += 360.f;
     return degrees - 180.f;
 }
 }  // namespace
-
-engine::Vec3 Pose::Angle(const std::string& joint) const {
-    const auto it = Angles.find(joint);
-    return it == Angles.end() ? Vec3(0.f) : it->second;
-}
-
-void Pose::Add(const std::string& joint, const engine::Vec3& degrees) {
-    Angles[joint] += degrees;
-}
 
 const std::vector<std::string>& PoseLibrary::RoutineNames() {
     static const std::vector<std::string> names = [] {
@@ -398,13 +394,22 @@ Pose PoseLibrary::Evaluate(const std::string& routine, float normalizedTime, flo
     Ctx c{normalizedTime, seconds, style, Pose{}};
     const Routine* r = FindRoutine(routine);
     (r != nullptr ? *r : Routine(Idle))(c);
-    for (auto& [joint, angles] : c.P.Angles) angles = Vec3(Wrap(angles.x), Wrap(angles.y), Wrap(angles.z));
+    for (Vec3& angles : c.P.Angles) angles = Vec3(Wrap(angles.x), Wrap(angles.y), Wrap(angles.z));
     c.P.BodyAngles = Vec3(Wrap(c.P.BodyAngles.x), Wrap(c.P.BodyAngles.y), Wrap(c.P.BodyAngles.z));
     return c.P;
 }
 
-bool PoseLibrary::IsUpperBody(const std::string& joint) {
-    return joint == "torso" || joint == "head" || joint.rfind("arm_", 0) == 0 || joint.rfind("hand", 0) == 0;
+bool PoseLibrary::IsUpperBody(JointId joint) {
+    static const std::array<bool, JOINT_COUNT> upper = [] {
+        std::array<bool, JOINT_COUNT> out{};
+        for (std::size_t i = 0; i < JOINT_COUNT; ++i) {
+            const std::string_view name = JOINT_NAMES[i];
+            out[i] =
+                name == "torso" || name == "head" || name.starts_with("arm_") || name.starts_with("hand");
+        }
+        return out;
+    }();
+    return upper[joint.Index];
 }
 
 }  // namespace art

@@ -35,6 +35,7 @@ struct KindShared {
     ZombieKindDesign Design;
     std::shared_ptr<const engine::AnimatorController> Controller;
     std::vector<std::shared_ptr<const engine::AudioClip>> Growls;
+    std::shared_ptr<const engine::AudioClip> ShotClip;  // soldiers' rifle
     engine::Template DamageNumber;
     GameLayers Layers;
     std::shared_ptr<const art::ArtData> Art;
@@ -75,7 +76,8 @@ void AddSpecialParts(Zombie& zombie, engine::GameObject& object, const art::Zomb
             break;
         case ::ZombieType::Soldier:
             ZombieSpecialParts::AddEnemyWeapon(static_cast<ZombieSoldierCity&>(zombie), object,
-                                               dress.Muzzle.Get(), record, *shared.Art, shared.Layers);
+                                               dress.Muzzle.Get(), record, *shared.Art, shared.Layers,
+                                               shared.ShotClip);
             break;
         case ::ZombieType::Summoner:
             ZombieSpecialParts::SetMinions(static_cast<ZombieSummonerCity&>(zombie), record);
@@ -155,6 +157,7 @@ std::vector<ZombieTypePrefabPair> ZombiePrefabs::Build(const PrefabContext& cont
                                                           type == ::ZombieType::Courier ? 1.f : 0.f);
         for (int variant : shared->Design.Growls)
             shared->Growls.push_back(engine::Synth::ZombieGrowl(variant));
+        if (type == ::ZombieType::Soldier) shared->ShotClip = engine::Synth::RifleShot();
         shared->DamageNumber = damageNumber;
         shared->Layers = context.Layers;
         shared->Art = artCopy;

@@ -1,6 +1,5 @@
 #include "GameAssets/Prefabs/Zombies/ZombieSpecialParts.h"
 
-#include "Engine/Audio/Synth.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/World.h"
 #include "Engine/Physics/Rigidbody.h"
@@ -55,7 +54,8 @@ void ZombieSpecialParts::AddPoisonBurst(ZombieBurritoCity& burrito, engine::Game
 
 void ZombieSpecialParts::AddEnemyWeapon(ZombieSoldierCity& soldier, engine::GameObject& root,
                                         engine::GameObject* muzzle, const engine::Json& record,
-                                        const art::ArtData& art, const GameLayers& layers) {
+                                        const art::ArtData& art, const GameLayers& layers,
+                                        std::shared_ptr<const engine::AudioClip> shotClip) {
     engine::World& world = root.GetWorld();
     const engine::Json& node = design::Child(record, "weapon");
     // Shots leave from where the shooting pose holds the gun, straight along the zombie's heading.
@@ -73,7 +73,7 @@ void ZombieSpecialParts::AddEnemyWeapon(ZombieSoldierCity& soldier, engine::Game
     weapon._minDamage = design::Float(node, "minDamage", 4.f);
     weapon._maxDamage = design::Float(node, "maxDamage", weapon._minDamage);
     weapon._bulletSpeed = design::Float(node, "bulletSpeed", 18.f);
-    weapon._clip = engine::Synth::RifleShot();
+    weapon._clip = std::move(shotClip);
     engine::GameObject& flash =
         art::RenderLooks::BuildEffect(world, art::EffectLooks::Get(art, "muzzle_flash"), &shotPoint);
     weapon._shotEffect = flash.GetComponentInChildren<engine::ParticleSystem>(true);

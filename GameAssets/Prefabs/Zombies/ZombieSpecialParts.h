@@ -1,8 +1,11 @@
 #pragma once
 
+#include "Engine/Audio/AudioClip.h"
 #include "Engine/Core/Json.h"
 #include "Engine/Core/Template.h"
 #include "GameAssets/Prefabs/PrefabContext.h"
+
+#include <memory>
 
 namespace engine {
 class GameObject;
@@ -28,7 +31,8 @@ public:
     // zombie's forward.
     static void AddEnemyWeapon(ZombieSoldierCity& soldier, engine::GameObject& root,
                                engine::GameObject* muzzle, const engine::Json& record,
-                               const art::ArtData& art, const GameLayers& layers);
+                               const art::ArtData& art, const GameLayers& layers,
+                               std::shared_ptr<const engine::AudioClip> shotClip);
     static void SetMinions(ZombieSummonerCity& summoner, const engine::Json& record);
 
     // A glowing tracer on the enemy-bullet layer that hurts the first damageable target it meets.

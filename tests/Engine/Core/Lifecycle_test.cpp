@@ -165,6 +165,38 @@ TEST_F(LifecycleTest, FrameOrderPhysicsThenUpdateThenRoutinesThenLateThenGui) {
     EXPECT_EQ(calls, (std::vector<std::string>{"fixed", "update", "routine", "late", "gui"}));
 }
 
+TEST_F(LifecycleTest, CallbacksLeftEmptyDoNotSilenceTheOthers) {
+    struct UpdateOnly : Component {
+        std::string id;
+        void Update() override { Note(id + ".Update"); }
+    };
+    struct LateOnly : Component {
+        void LateUpdate() override { Note("b.LateUpdate"); }
+    };
+    struct Silent : Component {};
+    // Interleaved: dropping the silent ones from a phase must keep the others and their order.
+    world.CreateObject().AddComponent<UpdateOnly>().id = "a";
+    world.CreateObject().AddComponent<Silent>();
+    world.CreateObject().AddComponent<LateOnly>();
+    world.CreateObject().AddComponent<Silent>();
+    auto& c = world.CreateObject().AddComponent<UpdateOnly>();
+    c.id = "c";
+    const std::vector<std::string> everyone{"a.Update", "c.Update", "b.LateUpdate"};
+    for (int frame = 0; frame < 3; ++frame) {
+        calls.clear();
+        Frames(1);
+        EXPECT_EQ(calls, everyone) << "frame " << frame;
+    }
+    c.SetEnabled(false);
+    calls.clear();
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.Update", "b.LateUpdate"}));
+    c.SetEnabled(true);
+    calls.clear();
+    Frames(1);
+    EXPECT_EQ(calls, everyone);
+}
+
 TEST_F(LifecycleTest, TimeScaleZeroStopsPhysicsButNotUpdates) {
     world.CreateObject().AddComponent<Recorder>();
     world.Time().SetTimeScale(0.f);

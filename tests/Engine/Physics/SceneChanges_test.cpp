@@ -52,6 +52,13 @@ TEST_F(SceneChangeTest, QueriesFollowChangesOfTheObjectAndOfItsParents) {
              rig.transform().SetPosition(Vec3(0.f, 0.f, 2.f));
          },
          4.5f},
+        {"arm put under an object without colliders, which then moved",
+         [this] {
+             auto& carrier = world.CreateObject("carrier");
+             arm.SetParent(&carrier, false);
+             carrier.transform().SetPosition(Vec3(0.f, 0.f, 2.f));
+         },
+         6.5f},
         {"hand moved to another layer", [this] { hand.SetLayer(HAND_LAYER + 1); }, NO_HIT},
         {"hand deactivated while the rig moved",
          [this] {

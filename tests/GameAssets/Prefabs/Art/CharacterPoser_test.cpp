@@ -120,8 +120,10 @@ TEST(PoseLibraryTest, EveryRoutineStaysWithinSaneAngles) {
         for (const art::PoseStyle& style : styles)
             for (float t = 0.f; t <= 3.f; t += 0.05f) {
                 const art::Pose pose = art::PoseLibrary::Evaluate(routine, t, t * 2.f, style);
-                for (const auto& [joint, a] : pose.Angles)
+                for (std::size_t j = 0; j < art::JOINT_COUNT; ++j)
                     for (int k = 0; k < 3; ++k) {
+                        const engine::Vec3& a = pose.Angles[j];
+                        const std::string_view joint = art::JOINT_NAMES[j];
                         ASSERT_TRUE(std::isfinite(a[k])) << routine << " " << joint;
                         ASSERT_LE(std::abs(a[k]), art::PoseLibrary::MAX_ANGLE) << routine << " " << joint;
                     }
@@ -132,7 +134,8 @@ TEST(PoseLibraryTest, EveryRoutineStaysWithinSaneAngles) {
             }
     // Garbage time still poses.
     const art::Pose nan = art::PoseLibrary::Evaluate("walk", std::nanf(""), INFINITY, art::PoseStyle{});
-    for (const auto& [joint, a] : nan.Angles) EXPECT_TRUE(std::isfinite(a.x)) << joint;
+    for (std::size_t j = 0; j < art::JOINT_COUNT; ++j)
+        EXPECT_TRUE(std::isfinite(nan.Angles[j].x)) << art::JOINT_NAMES[j];
 }
 
 }  // namespace
