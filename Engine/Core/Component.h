@@ -75,6 +75,7 @@ private:
     bool _startQueued = false;
     bool _awaitingBuild = false;   // created inside a template or scene build that has not finished
     std::uint8_t _phasesLeft = 0;  // frame callbacks found empty
+    std::uint64_t _serial = 0;     // creation order
     std::vector<std::shared_ptr<RoutineState>> _routines;
 };
 

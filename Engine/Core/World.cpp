@@ -81,8 +81,8 @@ World::BuildScope::~BuildScope() {
 
 void World::Register(GameObject& object, std::shared_ptr<Component> component) {
     Component& c = *component;
+    c._serial = ++_nextSerial;
     _components.push_back(&c);
-    for (auto& members : _phaseMembers) members.push_back(&c);
     if (_buildDepth > 0) {
         c._awaitingBuild = true;
         _pendingBuild.push_back(&c);
@@ -148,13 +148,30 @@ void World::RunPendingStarts() {
             if (c->_started) continue;
             if (!c->IsActiveAndEnabled()) continue;  // queued again when enabled
             c->_started = true;
+            _newlyStarted.push_back(c);
             Guarded("Start", [&] { c->Start(); });
         }
     }
 }
 
+void World::AdmitStarted() {
+    if (_newlyStarted.empty()) return;
+    const auto bySerial = [](const Component* a, const Component* b) { return a->_serial < b->_serial; };
+    std::sort(_newlyStarted.begin(), _newlyStarted.end(), bySerial);
+    for (std::size_t p = 0; p < _phaseMembers.size(); ++p) {
+        const auto phase = static_cast<Component::FramePhase>(p);
+        std::vector<Component*>& members = _phaseMembers[p];
+        const auto middle = static_cast<std::ptrdiff_t>(members.size());
+        for (Component* c : _newlyStarted)
+            if (!c->IsDead() && !c->HasLeft(phase)) members.push_back(c);
+        std::inplace_merge(members.begin(), members.begin() + middle, members.end(), bySerial);
+    }
+    _newlyStarted.clear();
+}
+
 template <class Fn>
 void World::ForEachStarted(Component::FramePhase phase, Fn&& fn) {
+    AdmitStarted();
     std::vector<Component*>& members = _phaseMembers[static_cast<std::size_t>(phase)];
     const std::size_t count = members.size();  // components added meanwhile wait for the next frame
     bool someLeft = false;

@@ -142,6 +142,7 @@ private:
     void QueueStart(Component& component);
     void RunPendingStarts();
     void RunPhysicsSteps();
+    void AdmitStarted();
     template <class Fn>
     void ForEachStarted(Component::FramePhase phase, Fn&& fn);
     void ProcessDestruction();
@@ -163,8 +164,10 @@ private:
 
     std::vector<std::shared_ptr<GameObject>> _objects;
     std::vector<Component*> _components;  // every live component, in creation order
-    // Per frame callback, the components that may still do something in it, in creation order.
+    // Per frame callback, the started components that may still do something in it, in creation order.
     std::array<std::vector<Component*>, Component::FRAME_PHASE_COUNT> _phaseMembers;
+    std::vector<Component*> _newlyStarted;  // joining the phases before the next one runs
+    std::uint64_t _nextSerial = 0;
     std::vector<Component*> _pendingStart;
     std::vector<Component*> _pendingBuild;
     std::vector<GameObject*> _destroyObjects;

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Physics/ColliderProxy.h"
+#include "Engine/Physics/LayerRoster.h"
 #include "Engine/Physics/Rigidbody.h"
 
 #include <algorithm>
@@ -106,6 +107,10 @@ public:
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
         ProxyInfo* info = InfoOf(result.m_hitCollisionObject);
         if (info == nullptr || info->Collider == nullptr || result.m_hitFraction > m_closestHitFraction)
+            return m_closestHitFraction;
+        // Equally near: the older collider, whatever order the candidates came in.
+        if (Hit != nullptr && result.m_hitFraction == m_closestHitFraction &&
+            info->Collider->Id() > Hit->Id())
             return m_closestHitFraction;
         m_closestHitFraction = result.m_hitFraction;
         Hit = info->Collider;
@@ -252,7 +257,21 @@ bool PhysicsQueries::BoxCast(const Vec3& center, const Vec3& halfExtents, const 
     probe.setCollisionShape(&box);
     probe.setWorldTransform(from);
     OverlapCollector overlaps(probe, filter);
-    _world.contactTest(&probe, overlaps);
+    btVector3 startMin, startMax, endMin, endMax;
+    box.getAabb(from, startMin, startMax);
+    const btTransform to = ToBullet(center + unit * length, orientation);
+    box.getAabb(to, endMin, endMax);
+    startMin.setMin(endMin);
+    endMax.setMax(startMax);
+    std::vector<ColliderProxy*> few;
+    const bool direct = FewCandidates(mask, startMin, endMax, few);
+    if (direct) {
+        for (ColliderProxy* candidate : few)
+            if (filter.Accept(candidate->Object().getBroadphaseHandle()))
+                _world.contactPairTest(&probe, &candidate->Object(), overlaps);
+    } else {
+        _world.contactTest(&probe, overlaps);
+    }
     if (!overlaps.Found.empty()) {
         ColliderProxy* nearest = nullptr;
         float best = std::numeric_limits<float>::infinity();
@@ -272,7 +291,16 @@ bool PhysicsQueries::BoxCast(const Vec3& center, const Vec3& halfExtents, const 
     if (length <= 0.f) return false;
 
     ClosestSweep sweep(filter);
-    _world.convexSweepTest(&box, from, ToBullet(center + unit * length, orientation), sweep);
+    if (direct) {
+        for (ColliderProxy* candidate : few) {
+            btCollisionObject& object = candidate->Object();
+            if (sweep.needsCollision(object.getBroadphaseHandle()))
+                btCollisionWorld::objectQuerySingle(&box, from, to, &object, object.getCollisionShape(),
+                                                    object.getWorldTransform(), sweep, 0.f);
+        }
+    } else {
+        _world.convexSweepTest(&box, from, to, sweep);
+    }
     if (sweep.Hit == nullptr) return false;
     const float distance = static_cast<float>(sweep.m_closestHitFraction) * length;
     hit = MakeHit(*sweep.Hit, sweep.Point, FacingAgainst(sweep.Normal, unit), distance);
@@ -305,6 +333,19 @@ void PhysicsQueries::SweepMover(ColliderProxy& mover, const btTransform& from, c
     Vec3 unit(0.f);
     if (!NormalizeDirection(motion, unit)) return;
     for (std::size_t i = first; i < hits.size(); ++i) hits[i].Normal = FacingAgainst(hits[i].Normal, unit);
+}
+
+bool PhysicsQueries::FewCandidates(LayerMask mask, const btVector3& min, const btVector3& max,
+                                   std::vector<ColliderProxy*>& out) const {
+    if (_roster.Count(mask) > FEW_CANDIDATES) return false;
+    _roster.Collect(mask, out);
+    std::erase_if(out, [&](ColliderProxy* candidate) {
+        const btBroadphaseProxy* handle = candidate->Object().getBroadphaseHandle();
+        return !candidate->InWorld() || handle == nullptr ||
+               !TestAabbAgainstAabb2(min, max, handle->m_aabbMin, handle->m_aabbMax);
+    });
+    std::sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->Id() < b->Id(); });
+    return true;
 }
 
 RaycastHit PhysicsQueries::MakeHit(ColliderProxy& proxy, const Vec3& point, const Vec3& normal,

@@ -5,12 +5,14 @@
 #include "Engine/Physics/PairFilter.h"
 #include "Engine/Physics/RaycastHit.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace engine {
 
 class Collider;
 class ColliderProxy;
+class LayerRoster;
 
 // Something a moving collider's shape met on its way; the normal faces the mover.
 struct SweepHit {
@@ -26,7 +28,11 @@ public:
     // Farther limits are cut down to this.
     static constexpr float MAX_DISTANCE = 100000.f;
 
-    PhysicsQueries(btCollisionWorld& world, const PairFilter& filter) : _world(world), _filter(filter) {}
+    // Shape casts on layers holding at most this many colliders test them one by one.
+    static constexpr std::size_t FEW_CANDIDATES = 64;
+
+    PhysicsQueries(btCollisionWorld& world, const PairFilter& filter, const LayerRoster& roster)
+        : _world(world), _filter(filter), _roster(roster) {}
 
     bool Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, LayerMask mask,
                  QueryTriggers triggers, RaycastHit& hit) const;
@@ -51,9 +57,13 @@ private:
     std::vector<RayHit> RayHits(const Vec3& origin, const Vec3& direction, float maxDistance, LayerMask mask,
                                 QueryTriggers triggers, bool closestOnly) const;
     static RaycastHit MakeHit(ColliderProxy& proxy, const Vec3& point, const Vec3& normal, float distance);
+    // The colliders on the mask whose broadphase boxes meet the given box, when the mask holds few.
+    bool FewCandidates(LayerMask mask, const btVector3& min, const btVector3& max,
+                       std::vector<ColliderProxy*>& out) const;
 
     btCollisionWorld& _world;
     const PairFilter& _filter;
+    const LayerRoster& _roster;
 };
 
 }  // namespace engine

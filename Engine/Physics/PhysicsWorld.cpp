@@ -36,7 +36,7 @@ PhysicsWorld::PhysicsWorld(World& world)
       _dynamics(std::make_unique<btDiscreteDynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
                                                           _configuration.get())),
       _filter(std::make_unique<PairFilter>(_layers)),
-      _queries(std::make_unique<PhysicsQueries>(*_dynamics, *_filter)),
+      _queries(std::make_unique<PhysicsQueries>(*_dynamics, *_filter, _roster)),
       _tracker(std::make_unique<ContactTracker>()) {
     _broadphase->getOverlappingPairCache()->setOverlapFilterCallback(_filter.get());
     _dynamics->setGravity(ToBullet(_gravity));
@@ -139,6 +139,7 @@ void PhysicsWorld::Register(Collider& collider) {
     collider._proxy = &proxy;
     _index.Add(proxy);
     proxy.Sync();
+    _roster.Place(proxy);
     AddToWorld(proxy);
     UpdateAttachment(proxy);
 }
@@ -148,6 +149,7 @@ void PhysicsWorld::Unregister(Collider& collider) {
     if (proxy == nullptr) return;
     collider._proxy = nullptr;
     _index.Remove(*proxy);
+    _roster.Remove(*proxy);
     std::erase(_pendingSync, proxy);
     _tracker->Forget(*proxy);
     if (proxy->Body()) proxy->Body()->Detach(*proxy);
@@ -191,6 +193,7 @@ void PhysicsWorld::SyncCollider(ColliderProxy& proxy, bool updateBounds) {
     const ColliderProxy::SyncResult result = proxy.Sync();
     if (result.parentsChanged) UpdateAttachment(proxy);
     if (result.filterChanged) {
+        _roster.Place(proxy);
         Refilter(proxy);
     } else if (result.shapeChanged && proxy.InWorld()) {
         _broadphase->getOverlappingPairCache()->cleanProxyFromPairs(proxy.Object().getBroadphaseHandle(),

@@ -9,6 +9,7 @@
 #include "Engine/Physics/Collision.h"
 #include "Engine/Physics/LayerCollisionMatrix.h"
 #include "Engine/Physics/LayerMask.h"
+#include "Engine/Physics/LayerRoster.h"
 #include "Engine/Physics/RaycastHit.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "Engine/Physics/SphereCollider.h"
@@ -117,6 +118,7 @@ private:
     std::vector<std::unique_ptr<ColliderProxy>> _colliders;
     std::vector<std::unique_ptr<BodyProxy>> _bodies;
     ColliderIndex _index;
+    LayerRoster _roster;
     std::vector<ColliderProxy*> _pendingSync;  // colliders whose values changed, then the batch to sync
     std::vector<ColliderProxy*> _syncBatch;
     std::vector<GameObject*> _changedObjects;

@@ -1,3 +1,4 @@
+#include "Engine/Physics/PhysicsQueries.h"
 #include "tests/Engine/Physics/PhysicsFixture.h"
 
 #include <glm/gtc/constants.hpp>
@@ -192,6 +193,52 @@ TEST_F(BoxCastTest, ReportsAColliderItStartsInAtDistanceZero) {
 TEST_F(BoxCastTest, MissesAColliderBesideItsPath) {
     RaycastHit hit;
     EXPECT_FALSE(Cast(10.f, hit, ALL_LAYERS, Vec3(1.2f, 0.f, 0.f)));
+}
+
+// Casts on a mask with few colliders test them one by one, on a crowded mask they go through the
+// broadphase: both must give the same answers, ties to the older collider included.
+TEST_F(BoxCastTest, AnswersTheSameOnAFewCollidersAsOnACrowd) {
+    auto& neighbour = MakeObject("neighbour", Vec3(1.f, 0.f, 5.f), NEAR_LAYER);
+    AddBox(neighbour, Vec3(1.f));
+    struct Case {
+        const char* name;
+        Vec3 from;
+        float distance;
+    };
+    const Case cases[] = {
+        {"ahead", Vec3(0.f), 10.f},
+        {"too short", Vec3(0.f), 3.9f},
+        {"starting inside", Vec3(0.f, 0.f, 4.2f), 1.f},
+        {"beside the path", Vec3(-1.2f, 0.f, 0.f), 10.f},
+        {"both faces equally near", Vec3(0.5f, 0.f, 0.f), 10.f},
+    };
+    struct Answer {
+        const GameObject* object = nullptr;
+        float distance = -1.f;
+    };
+    const auto answers = [&] {
+        std::vector<Answer> out;
+        for (const Case& c : cases) {
+            RaycastHit hit;
+            out.push_back(Cast(c.distance, hit, LayerBit(NEAR_LAYER), c.from)
+                              ? Answer{hit.GameObject, hit.Distance}
+                              : Answer{});
+        }
+        return out;
+    };
+    const std::vector<Answer> few = answers();
+    EXPECT_EQ(few[0].object, &wall);
+    EXPECT_EQ(few[1].object, nullptr);
+    EXPECT_EQ(few[4].object, &wall) << "the older of two equally near colliders";
+    for (std::size_t i = 0; i <= PhysicsQueries::FEW_CANDIDATES; ++i)
+        AddBox(MakeObject("far", Vec3(100.f + 2.f * static_cast<float>(i), 0.f, 0.f), NEAR_LAYER), Vec3(1.f));
+    StepFrames(1);
+    const std::vector<Answer> crowd = answers();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_EQ(crowd[i].object, few[i].object);
+        EXPECT_NEAR(crowd[i].distance, few[i].distance, 1e-4f);
+    }
 }
 
 // The boundary of a sphere query, against a target whose nearest surface point is 2.5 units away.
