@@ -35,7 +35,8 @@ void PrepareForWaveUI::ShowWidget(std::shared_ptr<const UIWidgetArgs> param) {
     const bool onOffer = args->HasBrokenBarricades && info != nullptr && info->RepairsLeft() >= 1;
     if (onOffer) {
         SetActive(_repairButton, true);
-        const std::string cost = "x" + std::to_string(info->GetRepairCost());
+        std::string cost = "x";  // appended rather than "x" + ..., which trips a false g++ 12 warning
+        cost += std::to_string(info->GetRepairCost());
         SetText(_repairCostText, cost);
         SetText(_repairCostTextDisabled, cost);
         SetText(_repairsLeftText, "Repairs left " + std::to_string(info->RepairsLeft()));
