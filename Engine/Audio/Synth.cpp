@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -47,16 +48,45 @@ float Slide(float from, float to, float fraction) {
     return from * std::pow(to / from, fraction);
 }
 
+// Pitch, loudness and filter move slowly: they are worked out every CONTROL_STEP samples and blended in
+// between, which spares the per-sample powers and exponentials.
+constexpr std::size_t CONTROL_STEP = 16;
+
+template <class Fn>
+class ControlRate {
+public:
+    explicit ControlRate(Fn fn) : _fn(std::move(fn)) {}
+    float At(std::size_t sample) {
+        if (sample >= _next || sample < _start) {
+            _start = sample;
+            _next = sample + CONTROL_STEP;
+            _from = _fn(static_cast<float>(sample) / RATE);
+            _to = _fn(static_cast<float>(_next) / RATE);
+        }
+        return _from + (_to - _from) * static_cast<float>(sample - _start) / static_cast<float>(CONTROL_STEP);
+    }
+
+private:
+    Fn _fn;
+    std::size_t _start = 0;
+    std::size_t _next = 0;
+    float _from = 0.f;
+    float _to = 0.f;
+};
+
 std::vector<float> RenderTone(const ToneSpec& tone) {
     std::vector<float> out(static_cast<std::size_t>(std::max(tone.Duration, 0.f) * RATE));
+    ControlRate frequency([&tone](float t) {
+        float f = Slide(tone.StartFrequency, tone.EndFrequency, t / tone.Duration);
+        if (tone.VibratoDepth > 0.f) f *= 1.f + tone.VibratoDepth * std::sin(TWO_PI * tone.VibratoRate * t);
+        return f;
+    });
+    ControlRate loudness([&tone](float t) { return Amplitude(tone.Envelope, t, tone.Duration); });
     float phase = 0.f;
     for (std::size_t i = 0; i < out.size(); ++i) {
-        const float t = static_cast<float>(i) / RATE;
-        float frequency = Slide(tone.StartFrequency, tone.EndFrequency, t / tone.Duration);
-        if (tone.VibratoDepth > 0.f)
-            frequency *= 1.f + tone.VibratoDepth * std::sin(TWO_PI * tone.VibratoRate * t);
-        phase = std::fmod(phase + TWO_PI * frequency / RATE, TWO_PI * 64.f);
-        out[i] = Oscillator(tone.Shape, phase) * Amplitude(tone.Envelope, t, tone.Duration);
+        phase += TWO_PI * frequency.At(i) / RATE;
+        if (phase >= TWO_PI * 64.f) phase -= TWO_PI * 64.f;
+        out[i] = Oscillator(tone.Shape, phase) * loudness.At(i);
     }
     return out;
 }
@@ -65,16 +95,18 @@ std::vector<float> RenderNoise(const NoiseSpec& noise) {
     std::vector<float> out(static_cast<std::size_t>(std::max(noise.Duration, 0.f) * RATE));
     std::uint32_t state = noise.Seed != 0u ? noise.Seed : 1u;
     float filtered = 0.f;
+    ControlRate smoothing([&noise](float t) {
+        const float cutoff = Slide(noise.LowPassStart, noise.LowPassEnd, t / noise.Duration);
+        return 1.f - std::exp(-TWO_PI * std::clamp(cutoff, 20.f, RATE * 0.45f) / RATE);
+    });
+    ControlRate loudness([&noise](float t) { return Amplitude(noise.Envelope, t, noise.Duration); });
     for (std::size_t i = 0; i < out.size(); ++i) {
         state ^= state << 13;
         state ^= state >> 17;
         state ^= state << 5;
         const float white = static_cast<float>(state) / 2147483648.f - 1.f;
-        const float t = static_cast<float>(i) / RATE;
-        const float cutoff = Slide(noise.LowPassStart, noise.LowPassEnd, t / noise.Duration);
-        const float alpha = 1.f - std::exp(-TWO_PI * std::clamp(cutoff, 20.f, RATE * 0.45f) / RATE);
-        filtered += alpha * (white - filtered);
-        out[i] = filtered * Amplitude(noise.Envelope, t, noise.Duration);
+        filtered += smoothing.At(i) * (white - filtered);
+        out[i] = filtered * loudness.At(i);
     }
     return out;
 }

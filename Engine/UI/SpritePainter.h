@@ -45,7 +45,6 @@ private:
     template <class SignedDistance>
     void FillShape(Vec2 boundsMin, Vec2 boundsMax, SignedDistance&& distance, Vec4 color);
     void Blend(int x, int y, float coverage, Vec4 color);
-    Vec4 BledPixelAt(int x, int y) const;
 
     int _width;
     int _height;
