@@ -56,12 +56,16 @@ session_end=$(grep -o '"end":"[^"]*"' <<<"$session" | cut -d\" -f4)
 echo "== rendered frame" >&2
 render_line="skipped: \`deadlanes\` has no \`--bench-wave\` option yet (busy wave at 1280x720)"
 # The game lists its options in its usage text, printed for an unknown option.
-if "$game" --list-options 2>&1 | grep -q -- '\[--bench-wave'; then
+usage=$("$game" --list-options 2>&1)  # exits non-zero: read its text, not its status
+if grep -q -- '\[--bench-wave' <<<"$usage"; then
     render_line=$(xvfb-run -a -s "-screen 0 1280x720x24" "$game" --bench-wave --hidden 2>/dev/null | grep -m1 'frame time')
 elif [ -x "$game" ] && command -v xvfb-run >/dev/null; then
     demo=$(xvfb-run -a -s "-screen 0 1280x720x24" "$game" --bench-demo --hidden 2>/dev/null | grep -m1 'demo frame time')
     [ -n "$demo" ] && render_line="$render_line; for reference, the engine's demo scene: $demo"
 fi
+
+render_ms=$(grep -o 'mean [0-9.]* ms' <<<"$render_line" | head -1 | awk '{print $2}')
+[[ "$render_line" == skipped* ]] && render_ms=""
 
 pct() { awk -v us="$1" 'BEGIN { if (us == "") print "n/a"; else printf "%.2f %%", us / 16666.7 * 100 }'; }
 verdict() { awk -v v="$1" -v limit="$2" 'BEGIN { if (v == "") print "n/a"; else print (v + 0 <= limit + 0) ? "met" : "NOT met" }'; }
@@ -82,7 +86,7 @@ growth=$(awk -v a="$sim20" -v b="$sim300" 'BEGIN { if (a == "" || b == "" || a =
     echo "| Profile load | ${load:-n/a} us CPU | | |"
     echo "| Start-up to first main-menu frame (best of $startup_runs, whole process) | ${startup_best} ms; menu shown: $startup_menu | 300 ms | $( [ "$startup_menu" = true ] && verdict "$startup_best" 300 || echo "n/a (no menu in the scenes yet)") |"
     echo "| Peak memory of one competent session | $(( ${peak_kb:-0} / 1024 )) MB (session end: ${session_end:-none}) | under 150 MB | $( [ "$session_end" = game_over ] && verdict "$(( ${peak_kb:-0} / 1024 ))" 150 || echo "n/a (no session played)") |"
-    echo "| Rendered frame, busy wave, 1280x720, Xvfb | $render_line | 60 fps | |"
+    echo "| Rendered frame, busy wave, 1280x720, Xvfb | $render_line | 60 fps | $(verdict "$render_ms" 16.7) |"
     echo
     echo "Simulation measured on: ${label:-unknown}. Raw figures: \`$out/*.csv\`."
 } >"$report"

@@ -1,6 +1,7 @@
 #include "Engine/Render/Camera.h"
 
 #include "Engine/Core/World.h"
+#include "Engine/Render/RenderRegistry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,9 +18,19 @@ void Camera::SetClipPlanes(float nearClip, float farClip) {
     _far = std::max(_near + 0.001f, farClip);
 }
 
+void Camera::OnEnable() {
+    GetWorld().Service<RenderRegistry>().Add(*this);
+}
+
+void Camera::OnDisable() {
+    if (auto* registry = GetWorld().FindService<RenderRegistry>()) registry->Remove(*this);
+}
+
 Camera* Camera::Main(const World& world) {
+    const RenderRegistry* registry = world.FindService<RenderRegistry>();
+    if (registry == nullptr) return nullptr;
     Camera* first = nullptr;
-    for (Camera* camera : world.FindObjectsOfType<Camera>()) {
+    for (Camera* camera : registry->Cameras()) {
         if (!camera->Enabled()) continue;
         if (camera->IsMainFlag()) return camera;
         if (first == nullptr) first = camera;

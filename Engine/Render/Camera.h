@@ -26,8 +26,11 @@ public:
     bool IsMainFlag() const { return _mainFlag; }
     void SetMainFlag(bool main) { _mainFlag = main; }
 
-    // The enabled camera on an active object that is flagged main, or else the first one created.
+    // The enabled camera on an active object that is flagged main, or else the first one enabled.
     static Camera* Main(const World& world);
+
+    void OnEnable() override;
+    void OnDisable() override;
 
     // World space to the renderer's eye space (right-handed, looking down -z).
     Mat4 ViewMatrix() const;

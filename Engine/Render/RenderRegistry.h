@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class Camera;
 class MeshRenderer;
 class ParticleSystem;
 class TextMesh3D;
@@ -21,6 +22,8 @@ public:
     const std::vector<MeshRenderer*>& Renderers() const { return _renderers; }
     const std::vector<ParticleSystem*>& ParticleSystems() const { return _particles; }
     const std::vector<TextMesh3D*>& Labels() const { return _labels; }
+    // In the order they were enabled.
+    const std::vector<Camera*>& Cameras() const { return _cameras; }
 
     void Add(MeshRenderer& r) { AddTo(_renderers, &r); }
     void Remove(MeshRenderer& r) { RemoveFrom(_renderers, &r); }
@@ -28,6 +31,8 @@ public:
     void Remove(ParticleSystem& p) { RemoveFrom(_particles, &p); }
     void Add(TextMesh3D& t) { AddTo(_labels, &t); }
     void Remove(TextMesh3D& t) { RemoveFrom(_labels, &t); }
+    void Add(Camera& c) { AddTo(_cameras, &c); }
+    void Remove(Camera& c) { std::erase(_cameras, &c); }
 
 private:
     template <class T>
@@ -45,6 +50,7 @@ private:
     std::vector<MeshRenderer*> _renderers;
     std::vector<ParticleSystem*> _particles;
     std::vector<TextMesh3D*> _labels;
+    std::vector<Camera*> _cameras;
 };
 
 }  // namespace engine

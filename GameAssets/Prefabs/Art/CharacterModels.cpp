@@ -235,6 +235,9 @@ CharacterPoser& CharacterModels::AttachPoser(engine::GameObject& character, cons
     poser.Style.Heavy = design::Float(gait, "heavy", 0.f);
     poser.SetDefaultRoutine(design::Text(record, "idleRoutine", mapName == "hero" ? "hero_idle" : "idle"));
     poser.MapStates(art.Entry("poseMaps", mapName));
+    const Json& posing = art.Section("posing");
+    poser.DetailDistance = design::Float(posing, "detailDistance", 0.f);
+    poser.FarPoseInterval = design::Int(posing, "farPoseInterval", 1);
     return poser;
 }
 

@@ -3,6 +3,7 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/TimeState.h"
+#include "Engine/Render/Camera.h"
 #include "GameAssets/Prefabs/Art/CharacterModels.h"
 
 #include <algorithm>
@@ -82,10 +83,25 @@ std::size_t CharacterPoser::BoundJointCount() const {
 
 void CharacterPoser::Start() {
     if (!_bound) BindJoints();
+    // Far characters started on different frames take their turns on different frames.
+    _poseFrameOffset = Time().FrameCount();
 }
 
 void CharacterPoser::LateUpdate() {
-    Apply(Time().DeltaTime());
+    _unposedTime += Time().DeltaTime();
+    if (!IsPoseDue()) return;
+    Apply(_unposedTime);
+    _unposedTime = 0.f;
+}
+
+bool CharacterPoser::IsPoseDue() {
+    if (DetailDistance <= 0.f || FarPoseInterval <= 1) return true;
+    if ((Time().FrameCount() - _poseFrameOffset) % FarPoseInterval == 0) return true;
+    if (!_camera) _camera = engine::Camera::Main(GetWorld());
+    const engine::Camera* camera = _camera.Get();
+    if (camera == nullptr) return true;
+    const engine::Vec3 offset = transform().Position() - camera->transform().Position();
+    return glm::dot(offset, offset) <= DetailDistance * DetailDistance;
 }
 
 engine::Animator* CharacterPoser::FindAnimator() {

@@ -13,6 +13,7 @@
 #include <vector>
 
 namespace engine {
+class Camera;
 class GameObject;
 }  // namespace engine
 
@@ -29,6 +30,10 @@ public:
     // "strafe" and "hero_run" step toward the side the character is moving to (in its own frame); while
     // it stands still, this animator integer's sign picks the side.
     std::string DirectionParameter = "Run";
+    // Beyond this distance from the main camera the character is posed only every `FarPoseInterval`
+    // frames (with the time of the frames skipped); 0 poses every frame at any distance.
+    float DetailDistance = 0.f;
+    int FarPoseInterval = 2;
 
     // State name -> routine name, for one animator layer (0 or 1).
     void MapState(const std::string& state, const std::string& routine, int layer = 0);
@@ -61,6 +66,7 @@ private:
         engine::Vec3 RestPosition;
     };
     engine::Animator* FindAnimator();
+    bool IsPoseDue();
     // RoutineFor, remembered per layer for the state last asked about.
     const std::string& CachedRoutineFor(const std::string& state, int layer);
     // "strafe" / "hero_run" become their _left or _right routine.
@@ -86,6 +92,9 @@ private:
     engine::Vec3 _lastPosition{0.f};
     bool _hasLastPosition = false;
     float _side = 1.f;
+    float _unposedTime = 0.f;  // frame time since the last pose
+    long long _poseFrameOffset = 0;
+    engine::Ref<engine::Camera> _camera;  // found once; looked for again when it is gone
 };
 
 }  // namespace art

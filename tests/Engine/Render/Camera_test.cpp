@@ -28,6 +28,9 @@ TEST_F(CameraTest, MainIsTheFlaggedOneOrElseTheFirstEnabled) {
     EXPECT_EQ(Camera::Main(world), &second);
     second.gameObject().SetActive(false);
     EXPECT_EQ(Camera::Main(world), &first);
+    world.Destroy(&first.gameObject());
+    world.Step(0.f);
+    EXPECT_EQ(Camera::Main(world), nullptr);
 }
 
 // +x shows on the right, +y at the top, whichever way the camera turns.

@@ -4,6 +4,7 @@
 #include "Engine/Animation/AnimationClip.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/AnimatorController.h"
+#include "Engine/Render/Camera.h"
 #include "GameAssets/Prefabs/Art/CharacterModels.h"
 
 #include <cmath>
@@ -28,6 +29,27 @@ TEST_F(PoserTest, WithoutAnimatorTheCharacterIdles) {
     poser.Apply(0.1f);
     EXPECT_EQ(poser.CurrentRoutine(), "idle");
     EXPECT_EQ(poser.BoundJointCount(), art::CharacterModels::JointNames().size());
+}
+
+TEST_F(PoserTest, FarCharactersArePosedOnEveryOtherFrameOnly) {
+    world.CreateObject("camera").AddComponent<engine::Camera>();
+    engine::GameObject& root = Zombie();
+    art::CharacterPoser& poser = art::CharacterModels::AttachPoser(root, art, "Casual");
+    poser.DetailDistance = 10.f;
+    poser.FarPoseInterval = 2;
+    poser.ForceRoutine("walk");
+    const auto framesPosed = [&](float distance) {
+        root.transform().SetPosition(engine::Vec3(0.f, 0.f, distance));
+        int posed = 0;
+        for (int frame = 0; frame < 10; ++frame) {
+            const engine::Quat before = Local("leg_upper_L");
+            world.Step(1.f / 60.f);
+            if (Local("leg_upper_L") != before) ++posed;
+        }
+        return posed;
+    };
+    EXPECT_EQ(framesPosed(5.f), 10);
+    EXPECT_EQ(framesPosed(30.f), 5);
 }
 
 TEST_F(PoserTest, AMissingOrDestroyedJointIsSkipped) {
