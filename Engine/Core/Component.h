@@ -44,7 +44,8 @@ public:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void Start() {}
-    // An empty frame callback tells the world once that it need not be called again.
+    // An empty frame callback tells the world once that it need not be called again, so an override must
+    // not call these base versions.
     virtual void Update() { LeavePhase(FramePhase::Update); }
     virtual void FixedUpdate() { LeavePhase(FramePhase::FixedUpdate); }
     virtual void LateUpdate() { LeavePhase(FramePhase::LateUpdate); }
