@@ -177,7 +177,7 @@ void World::ForEachStarted(Component::FramePhase phase, Fn&& fn) {
     bool someLeft = false;
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = members[i];
-        if (!c->_started || c->IsDead() || !c->_enabled || !c->_gameObject->ActiveInHierarchy()) continue;
+        if (c->IsDead() || !c->_enabled || !c->_gameObject->ActiveInHierarchy()) continue;
         Guarded("Frame callback", [&] { fn(*c); });
         someLeft = someLeft || c->HasLeft(phase);
     }

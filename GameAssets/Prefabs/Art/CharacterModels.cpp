@@ -162,11 +162,6 @@ Json CompletePalette(Json palette) {
 }
 }  // namespace
 
-const std::vector<std::string>& CharacterModels::JointNames() {
-    static const std::vector<std::string> names(JOINT_NAMES.begin(), JOINT_NAMES.end());
-    return names;
-}
-
 std::string CharacterModels::ZombieLookName(int zombieKind) {
     if (zombieKind < 1 || zombieKind > static_cast<int>(kZombieLooks.size())) return {};
     return kZombieLooks[static_cast<std::size_t>(zombieKind - 1)];

@@ -15,7 +15,6 @@ class CharacterPoser;
 
 class CharacterModels {
 public:
-    static const std::vector<std::string>& JointNames();
     // Look names of the zombie kinds, by kind number 1..10 ("Casual" .. "Necromancer"); empty for others.
     static std::string ZombieLookName(int zombieKind);
     static const std::vector<std::string>& ZombieLooks();

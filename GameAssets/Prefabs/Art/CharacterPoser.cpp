@@ -94,11 +94,10 @@ void CharacterPoser::LateUpdate() {
     _unposedTime = 0.f;
 }
 
-bool CharacterPoser::IsPoseDue() {
+bool CharacterPoser::IsPoseDue() const {
     if (DetailDistance <= 0.f || FarPoseInterval <= 1) return true;
     if ((Time().FrameCount() - _poseFrameOffset) % FarPoseInterval == 0) return true;
-    if (!_camera) _camera = engine::Camera::Main(GetWorld());
-    const engine::Camera* camera = _camera.Get();
+    const engine::Camera* camera = engine::Camera::Main(GetWorld());
     if (camera == nullptr) return true;
     const engine::Vec3 offset = transform().Position() - camera->transform().Position();
     return glm::dot(offset, offset) <= DetailDistance * DetailDistance;

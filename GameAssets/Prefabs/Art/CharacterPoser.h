@@ -13,7 +13,6 @@
 #include <vector>
 
 namespace engine {
-class Camera;
 class GameObject;
 }  // namespace engine
 
@@ -66,7 +65,7 @@ private:
         engine::Vec3 RestPosition;
     };
     engine::Animator* FindAnimator();
-    bool IsPoseDue();
+    bool IsPoseDue() const;
     // RoutineFor, remembered per layer for the state last asked about.
     const std::string& CachedRoutineFor(const std::string& state, int layer);
     // "strafe" / "hero_run" become their _left or _right routine.
@@ -94,7 +93,6 @@ private:
     float _side = 1.f;
     float _unposedTime = 0.f;  // frame time since the last pose
     long long _poseFrameOffset = 0;
-    engine::Ref<engine::Camera> _camera;  // found once; looked for again when it is gone
 };
 
 }  // namespace art

@@ -1,4 +1,5 @@
 #include "GameAssets/Prefabs/Art/CharacterModels.h"
+#include "GameAssets/Prefabs/Art/PoseLibrary.h"
 
 #include "ArtTestWorld.h"
 #include "Engine/Render/MeshRenderer.h"
@@ -26,7 +27,8 @@ TEST_P(CharacterLookTest, BuildsEveryJointAndARendererPerPart) {
     const art::BuiltModel model = art::CharacterModels::Build(world, art, GetParam(), &holder);
     ASSERT_TRUE(model.Root);
     EXPECT_EQ(model.Root->Parent(), &holder);
-    for (const std::string& joint : art::CharacterModels::JointNames()) {
+    for (const std::string_view name : art::JOINT_NAMES) {
+        const std::string joint(name);
         engine::GameObject* found = model.Joint(joint);
         ASSERT_NE(found, nullptr) << joint;
         EXPECT_EQ(model.Root->FindDescendant(joint), found) << joint;
@@ -87,8 +89,8 @@ TEST_F(ArtTest, UnknownLookOrMissingDataStillBuildsAFigure) {
     const art::ArtData empty;
     for (const art::ArtData* data : {static_cast<const art::ArtData*>(&art), &empty}) {
         const art::BuiltModel model = art::CharacterModels::Build(world, *data, "NoSuchLook", nullptr);
-        for (const std::string& joint : art::CharacterModels::JointNames())
-            EXPECT_NE(model.Joint(joint), nullptr);
+        for (const std::string_view joint : art::JOINT_NAMES)
+            EXPECT_NE(model.Joint(std::string(joint)), nullptr);
     }
     EXPECT_EQ(art::CharacterModels::ZombieLookName(0), "");
     EXPECT_EQ(art::CharacterModels::ZombieLookName(1), "Casual");

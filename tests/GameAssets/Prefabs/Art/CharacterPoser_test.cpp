@@ -28,7 +28,7 @@ TEST_F(PoserTest, WithoutAnimatorTheCharacterIdles) {
     art::CharacterPoser& poser = art::CharacterModels::AttachPoser(Zombie(), art, "Casual");
     poser.Apply(0.1f);
     EXPECT_EQ(poser.CurrentRoutine(), "idle");
-    EXPECT_EQ(poser.BoundJointCount(), art::CharacterModels::JointNames().size());
+    EXPECT_EQ(poser.BoundJointCount(), art::JOINT_COUNT);
 }
 
 TEST_F(PoserTest, FarCharactersArePosedOnEveryOtherFrameOnly) {
@@ -62,7 +62,7 @@ TEST_F(PoserTest, AMissingOrDestroyedJointIsSkipped) {
     model.Joint("head")->Destroy();
     world.Step(1.f / 60.f);
     poser.Apply(0.1f);  // the bound head is gone now
-    EXPECT_LT(poser.BoundJointCount(), art::CharacterModels::JointNames().size());
+    EXPECT_LT(poser.BoundJointCount(), art::JOINT_COUNT);
 
     engine::GameObject& bare = world.CreateObject("no joints");
     auto& lonely = bare.AddComponent<art::CharacterPoser>();
