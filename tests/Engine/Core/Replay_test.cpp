@@ -115,7 +115,7 @@ TEST(ReplayFormat, UnchangedScreenSizesAndFrameTimesCostNothingExtra) {
         }
     }
     // The screen size once, the first frame time in full, then a byte a frame.
-    EXPECT_LE(fs::file_size(file) - headerBytes, 4u + 5u + 599u);
+    EXPECT_EQ(fs::file_size(file) - headerBytes, 5u + 5u + 599u);
 }
 
 TEST(ReplayFormat, ACutFileKeepsEveryWholeFrameBeforeTheCut) {
@@ -149,7 +149,7 @@ TEST(ReplayFormat, ACutFileKeepsEveryWholeFrameBeforeTheCut) {
 
 TEST(ReplayFormat, RefusesWhatItCannotPlay) {
     std::vector<std::uint8_t> otherVersion;
-    replay_format::AppendHeader({.gameVersion = "0.0.9", .seed = 1}, otherVersion);
+    replay_format::AppendHeader({.gameVersion = "0.0.9", .seed = 1, .source = "", .store = {}}, otherVersion);
     std::vector<std::uint8_t> unknownRecord;
     replay_format::AppendHeader(SampleHeader(), unknownRecord);
     unknownRecord.push_back(0xee);
@@ -199,7 +199,8 @@ TEST(ReplayPlayer, AWorldReplayedFromItsRecordingSeesTheSameFrames) {
     std::vector<long long> original;
     {
         World world(WorldConfig{.dataDirectory = FreshDir("player-a"), .seed = 77u});
-        ReplayRecorder recorder(file, {.gameVersion = std::string(GameVersion()), .seed = 77u});
+        ReplayRecorder recorder(
+            file, {.gameVersion = std::string(GameVersion()), .seed = 77u, .source = "", .store = {}});
         recorder.Attach(world.Input());
         auto& trace = world.CreateObject("trace").AddComponent<InputTrace>();
         for (int i = 0; i < 40; ++i) {
@@ -253,26 +254,36 @@ void RecordThenDie(const fs::path& file, int signal) {
         world.Input().FeedPointerMove({static_cast<float>(i), 1.f});
         world.Step(1.f / 60.f);
     }
-    if (signal == 0) throw std::runtime_error("test crash");
+    if (signal == 0) {
+        // Escapes a noexcept frame, as from a frame loop, so that terminate runs.
+        const auto crash = []() noexcept(false) { throw std::runtime_error("test crash"); };
+        [&]() noexcept { crash(); }();
+    }
     std::raise(signal);
 }
 
-TEST(ReplayCrashGuardDeathTest, ACrashLeavesTheReplaySoFar) {
+struct CrashCase {
+    const char* name;
+    int signal;  // 0: an uncaught exception
+};
+
+class ReplayCrashGuardDeathTest : public ::testing::TestWithParam<CrashCase> {};
+
+TEST_P(ReplayCrashGuardDeathTest, ACrashLeavesTheReplaySoFar) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const struct {
-        const char* name;
-        int signal;
-    } cases[] = {{"uncaught exception", 0}, {"segmentation fault", SIGSEGV}, {"abort", SIGABRT}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const fs::path file = FreshDir(std::string("crash-") + std::to_string(c.signal)) / "crash.dlreplay";
-        EXPECT_DEATH(RecordThenDie(file, c.signal), "replay of this session so far is .*crash\\.dlreplay");
-        std::string error;
-        const auto replay = ReadReplayFile(file, GameVersion(), error);
-        ASSERT_TRUE(replay) << error;
-        EXPECT_EQ(replay->frames.size(), 50u);
-        EXPECT_EQ(replay->events.size(), 51u);  // the screen size and a move a frame
-    }
+    const fs::path file = FreshDir(std::string("crash-") + GetParam().name) / "crash.dlreplay";
+    EXPECT_DEATH(RecordThenDie(file, GetParam().signal),
+                 "replay of this session so far is .*crash\\.dlreplay");
+    std::string error;
+    const auto replay = ReadReplayFile(file, GameVersion(), error);
+    ASSERT_TRUE(replay) << error;
+    EXPECT_EQ(replay->frames.size(), 50u);
+    EXPECT_EQ(replay->events.size(), 51u);  // the screen size and a move a frame
 }
+
+INSTANTIATE_TEST_SUITE_P(Crashes, ReplayCrashGuardDeathTest,
+                         ::testing::Values(CrashCase{"exception", 0}, CrashCase{"segfault", SIGSEGV},
+                                           CrashCase{"abort", SIGABRT}, CrashCase{"bus", SIGBUS}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
