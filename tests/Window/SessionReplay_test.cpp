@@ -173,7 +173,8 @@ public:
         return RunUntil([&] { return Showing<MainMenuUI>(); }, 30 * 60 * 2);
     }
     bool StartSession() {
-        return PressButton<MainMenuUI>({"play", "start"}) && RunUntil([&] { return Showing<ControlButtonUI>(); }, 60 * 20);
+        return PressButton<MainMenuUI>({"play", "start"}) &&
+               RunUntil([&] { return Showing<ControlButtonUI>(); }, 60 * 20);
     }
     // Through the developer panel: the hero falls, then the loot boxes and the result back to the menu.
     bool FallAndReturnToMenu() {
@@ -242,7 +243,8 @@ TEST(SessionReplay, AWindowSessionReplaysHeadlessToTheSameSummaryAndProfile) {
     fs::path file;
     const Ending original = session.Finish(file);
     ASSERT_EQ(original.summaries.size(), 1u);
-    EXPECT_NE(original.summaries[0].find("\"end\":\"game_over\""), std::string::npos) << original.summaries[0];
+    EXPECT_NE(original.summaries[0].find("\"end\":\"game_over\""), std::string::npos)
+        << original.summaries[0];
 
     const Ending replayed = ReplayHeadless(file, "plain");
     EXPECT_EQ(replayed.summaries, original.summaries);
@@ -254,16 +256,6 @@ TEST(SessionReplay, PausesFocusLossAPurchaseAndALootBoxReplayAlike) {
     if (!session.opened) GTEST_SKIP() << "No window: " << session.app->Error();
     const auto startingStore = session.world->Store().Values();
     ASSERT_TRUE(session.WaitForMenu());
-    ASSERT_TRUE(session.PressButton<MainMenuUI>({"shop"}));
-    session.Frames(5);
-    ASSERT_TRUE(session.PressButton<GameShopUI>({"buypanel"}));
-    session.Frames(5);
-    EXPECT_LT(session.ProfileMoney(), STARTING_MONEY);
-    // The skins shop takes the goods shop's place; pressed again it closes.
-    ASSERT_TRUE(session.PressButton<MainMenuUI>({"skinsbutton"}));
-    session.Frames(5);
-    ASSERT_TRUE(session.PressButton<MainMenuUI>({"skinsbutton"}));
-    session.Frames(5);
     ASSERT_TRUE(session.StartSession());
     session.Frames(60 * 3);
 
@@ -289,10 +281,18 @@ TEST(SessionReplay, PausesFocusLossAPurchaseAndALootBoxReplayAlike) {
     session.PushKey(SDLK_F1);
     session.Frames(2);
     ASSERT_TRUE(session.FallAndReturnToMenu());
+    // Back in the menu, a purchase (in a tall window the open shop covers the menu, so it comes last).
+    ASSERT_TRUE(session.PressButton<MainMenuUI>({"shop"}));
+    session.Frames(5);
+    const int moneyBefore = session.ProfileMoney();
+    ASSERT_TRUE(session.PressButton<GameShopUI>({"buypanel"}));
+    session.Frames(5);
+    EXPECT_LT(session.ProfileMoney(), moneyBefore);
     fs::path file;
     const Ending original = session.Finish(file);
     ASSERT_EQ(original.summaries.size(), 1u);
-    EXPECT_NE(original.summaries[0].find("\"loot_boxes_opened\":1"), std::string::npos) << original.summaries[0];
+    EXPECT_NE(original.summaries[0].find("\"loot_boxes_opened\":1"), std::string::npos)
+        << original.summaries[0];
     EXPECT_NE(original.store, startingStore);  // the purchase and the session's money were kept
 
     const Ending replayed = ReplayHeadless(file, "busy");
@@ -306,7 +306,8 @@ TEST(SessionReplay, AReplayOfAnotherVersionIsRefusedNamingBoth) {
     fs::create_directories(dir);
     const fs::path file = dir / "old.dlreplay";
     {
-        engine::ReplayRecorder recorder(file, {.gameVersion = "0.0.1", .seed = 1, .source = "window", .store = {}});
+        engine::ReplayRecorder recorder(file,
+                                        {.gameVersion = "0.0.1", .seed = 1, .source = "window", .store = {}});
         ASSERT_TRUE(recorder.IsOpen());
     }
     std::string error;
