@@ -12,6 +12,7 @@
 #include "Engine/Platform/Sdl/UiFonts.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/DebugGui.h"
+#include "GameAssets/Scripts/Dto/GameInfo.h"
 #include "GameAssets/Scripts/Dto/Player.h"
 #include "GameAssets/Scripts/Dto/PlayerSaveFormat.h"
 #include "GameAssets/Scripts/Management/PrefsManager.h"
@@ -185,7 +186,7 @@ public:
         for (int i = 0; i < 20 && Showing<LootBoxUI>(); ++i) {
             PressButton<LootBoxUI>({"close", "collect", "continue"}) ||
                 PressButton<LootBoxUI>({"open", "box", "tap"});
-            Frames(20);
+            Frames(8);
         }
         if (!RunUntil([&] { return Showing<GameResultUI>(); }, 60 * 10)) return false;
         Frames(10);
@@ -234,11 +235,11 @@ TEST(SessionReplay, AWindowSessionReplaysHeadlessToTheSameSummaryAndProfile) {
     if (!session.opened) GTEST_SKIP() << "No window: " << session.app->Error();
     ASSERT_TRUE(session.WaitForMenu());
     ASSERT_TRUE(session.StartSession());
-    session.Frames(60 * 5);
+    session.Frames(60 * 2);
     session.Drag({640.f, 400.f}, {400.f, 400.f});  // a lane to the left
     session.Frames(60);
     session.PushKey(SDLK_UP);  // a grenade
-    session.Frames(60 * 4);
+    session.Frames(60 * 2);
     ASSERT_TRUE(session.FallAndReturnToMenu());
     fs::path file;
     const Ending original = session.Finish(file);
@@ -257,27 +258,30 @@ TEST(SessionReplay, PausesFocusLossAPurchaseAndALootBoxReplayAlike) {
     const auto startingStore = session.world->Store().Values();
     ASSERT_TRUE(session.WaitForMenu());
     ASSERT_TRUE(session.StartSession());
-    session.Frames(60 * 3);
+    session.Frames(30);
 
+    const auto paused = [&] { return session.Showing<PauseMenuUI>(); };
     session.PushKey(SDLK_ESCAPE);  // pause and resume by key
-    session.Frames(40);
-    EXPECT_TRUE(session.Showing<PauseMenuUI>());
+    ASSERT_TRUE(session.RunUntil(paused, 60));
+    session.Frames(10);
     session.PushKey(SDLK_ESCAPE);
-    session.Frames(20);
+    ASSERT_TRUE(session.RunUntil([&] { return !paused(); }, 60));
+    session.Frames(10);
     session.PushFocusLost();  // the window loses focus: the game pauses
-    session.Frames(30);
-    EXPECT_TRUE(session.Showing<PauseMenuUI>());
+    ASSERT_TRUE(session.RunUntil(paused, 60));
+    session.Frames(10);
     ASSERT_TRUE(session.PressButton<PauseMenuUI>({"resume", "continue", "play", "back"}));
-    session.Frames(30);
+    ASSERT_TRUE(session.RunUntil([&] { return !paused(); }, 60));
 
     // A courier carries a loot box; killed, it drops it for the hero.
     session.PushKey(SDLK_F1);
     session.Frames(2);
     ASSERT_TRUE(session.PressCheat("Open Spawner Cheats"));
     ASSERT_TRUE(session.PressCheat("COURIER"));
-    session.Frames(60);
+    session.Frames(10);
     ASSERT_TRUE(session.PressCheat("Kill all zombies"));
-    session.Frames(60 * 4);
+    ASSERT_TRUE(session.RunUntil(
+        [] { return GameInfo::Current() != nullptr && GameInfo::Current()->LootBoxCount() >= 1; }, 60 * 10));
     session.PushKey(SDLK_F1);
     session.Frames(2);
     ASSERT_TRUE(session.FallAndReturnToMenu());
@@ -322,9 +326,9 @@ TEST(SessionReplay, AReplayOfAnotherVersionIsRefusedNamingBoth) {
     WindowSession session(dataDir);
     if (!session.opened) std::exit(3);
     if (!session.WaitForMenu() || !session.StartSession()) std::exit(4);
-    session.Frames(60 * 4);
+    session.Frames(60 * 2);
     session.PushKey(SDLK_LEFT);
-    session.Frames(60 * 3);
+    session.Frames(60);
     std::ofstream out(expectation);
     for (const std::string& line : Lines(session.recording->Watch().Summaries())) out << line << "\n";
     out << session.world->Time().FrameCount() << "\n";
