@@ -12,6 +12,7 @@
 //   --store-dir PATH   where a replay keeps its store (default: a temporary folder, removed at the end)
 #include "Apps/autoplay/GameReplay.h"
 #include "Apps/autoplay/SessionRecording.h"
+#include "Apps/demoscene/DemoScene.h"
 #include "BusyWaveBench.h"
 #include "DemoUi.h"
 #include "Engine/Core/Log.h"
@@ -20,12 +21,10 @@
 #include "Engine/Platform/Sdl/SdlAudioOutput.h"
 #include "Engine/Platform/Sdl/UiDrawer.h"
 #include "Engine/Platform/Sdl/UiFonts.h"
-#include "Engine/Render/DemoScene.h"
 #include "Engine/Render/Display.h"
 #include "GameAssets/Scenes/GameScenes.h"
 #include "ReplayDriver.h"
 
-#include <imgui.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -191,15 +190,13 @@ int RunReplay(const Options& options) {
         engine::sdl::AttachAudioOutput(w);
     });
     app.AddOverlay([](engine::World& w) { engine::sdl::DrawUi(w); });
-    app.AddOverlay([&driver](engine::World&) {
-        ImGui::SetNextWindowPos(ImVec2(8.f, 8.f));
-        ImGui::Begin(
-            "replay", nullptr,
-            ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_AlwaysAutoResize);
-        ImGui::TextUnformatted(driver.Status().c_str());
-        ImGui::End();
-    });
-    app.DriveFrames([&driver](double wall) { return driver.Frame(wall); }, driver.Controls());
+    app.DriveFrames(
+        [&driver, &app](double wall) {
+            const bool more = driver.Frame(wall);
+            app.SetStatusText(driver.Status());
+            return more;
+        },
+        driver.Controls());
     const int code = app.Run();
     world.reset();
     if (scratch) std::filesystem::remove_all(storeDir, ignored);
@@ -213,7 +210,7 @@ int main(int argc, char** argv) {
     if (!ParseOptions(argc, argv, options)) return 2;
     if (!options.replay.empty()) return RunReplay(options);
 
-    engine::World world;
+    engine::World world(engine::WorldConfig{.appFolder = scenes::APP_FOLDER});
     world.Time().SetTargetFrameRate(60);
     engine::sdl::SdlAppConfig config = WindowConfig(options);
     if (options.bench || options.benchWave) {
@@ -236,12 +233,12 @@ int main(int argc, char** argv) {
     std::optional<SessionRecording> recording;
     if (options.demo || options.bench) {
         AddAppKeys(world);
-        engine::DemoSceneOptions demo;
+        demo::DemoSceneOptions demoOptions;
         if (options.bench) {
-            demo.litObjects = 500;
-            demo.particleBudget = 2000;
+            demoOptions.litObjects = 500;
+            demoOptions.particleBudget = 2000;
         }
-        engine::DemoScene::Build(world, demo);
+        demo::DemoScene::Build(world, demoOptions);
         BuildDemoUi(world);
     } else {
         // The one unrecorded choice of a run; its replay keeps the seed.

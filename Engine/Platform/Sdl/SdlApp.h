@@ -56,6 +56,9 @@ public:
     using FrameDriver = std::function<bool(double wallSeconds)>;
     void DriveFrames(FrameDriver driver, Input& controls);
 
+    // A line drawn in the window's upper left corner over everything (empty: none).
+    void SetStatusText(std::string text) { _statusText = std::move(text); }
+
     // Runs frames until the window closes, quitting is asked for or maxFrames ran. 0 on a clean end,
     // 1 when the window could not be opened.
     int Run();
@@ -89,6 +92,7 @@ private:
     std::vector<Hook> _pendingInitHooks;
     std::vector<Hook> _overlays;
     FrameDriver _driver;
+    std::string _statusText;
     Input* _controls = nullptr;
     std::string _error;
     FrameStats _noStats;
