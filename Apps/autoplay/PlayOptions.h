@@ -22,6 +22,8 @@ struct PlayOptions {
     bool FreshProfile = false;
     // Only start the game, print how long the first main-menu frame took, and quit.
     bool UntilMenu = false;
+    // Print the usage and quit.
+    bool Help = false;
     // Frames to wait for the main menu before giving up.
     long long MenuTimeoutFrames = 60LL * 60;
 
@@ -29,12 +31,20 @@ struct PlayOptions {
         "Usage: deadlanes-autoplay [--sessions N] [--seed S] [--strategy idle|competent|monkey]\n"
         "                          [--max-frames N] [--store-dir PATH] [--cheats] [--fresh-profile]\n"
         "                          [--screen WIDTHxHEIGHT]\n"
-        "       deadlanes-autoplay --until-menu   (time the start-up to the first main-menu frame)\n";
+        "       deadlanes-autoplay --until-menu   (time the start-up to the first main-menu frame)\n"
+        "       deadlanes-autoplay --help\n"
+        "Prints one JSON line per session. --store-dir keeps the profile in PATH (created if missing) "
+        "instead\n"
+        "of a temporary folder; a PATH that cannot be made a writable folder is a usage error (exit 2).\n";
 };
 
 // The screen size the options ask for.
 int ScreenWidthOf(const PlayOptions& options);
 int ScreenHeightOf(const PlayOptions& options);
+
+// Makes the store folder the options name ready: created when missing, an existing profile removed for
+// --fresh-profile. Empty when it is ready to be written, else what is wrong with it.
+std::string PrepareStoreDir(const PlayOptions& options);
 
 // The options, or nothing with `error` set.
 std::optional<PlayOptions> ParsePlayOptions(const std::vector<std::string>& args, std::string& error);

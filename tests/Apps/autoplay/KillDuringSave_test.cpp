@@ -92,9 +92,10 @@ TEST(KillDuringSave, StoredProfileIsTheOldOrTheNewOneNeverLost) {
     }
     EXPECT_GT(killedMidRun, TRIALS * 9 / 10) << "the churn was meant to be killed while saving";
     EXPECT_GT(lastMoney, TRIALS) << "every trial saves at least once";
+    // Every reopening after a kill removed the killed writer's unfinished write.
     for (const auto& entry : std::filesystem::directory_iterator(store))
         EXPECT_TRUE(entry.path().filename() == engine::KeyValueStore::FILE_NAME ||
-                    entry.path().filename().string().find(".tmp") != std::string::npos)
+                    entry.path().filename() == engine::KeyValueStore::LOCK_FILE_NAME)
             << "unexpected file " << entry.path();
     std::filesystem::remove_all(store);
 }
