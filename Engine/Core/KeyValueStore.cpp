@@ -279,7 +279,9 @@ std::optional<fs::path> KeyValueStore::KeepCopy(std::string_view stem, std::stri
     const std::string base = std::string(stem) + "-" + UtcStamp();
     std::optional<fs::path> kept;
     for (int n = 1; n <= 1000 && !kept; ++n) {
-        const fs::path candidate = _directory / (base + (n == 1 ? "" : "-" + std::to_string(n)) + ".json");
+        std::string name = base;
+        if (n > 1) name.append("-").append(std::to_string(n));
+        const fs::path candidate = _directory / name.append(".json");
         // A hard link never replaces an existing file.
         if (::link(temp->c_str(), candidate.c_str()) == 0)
             kept = candidate;
