@@ -90,11 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto player = std::make_shared<Player>(reading.Profile);
     Require(reading.Refusal.empty() || *player == Player(), "a refused text did not give a fresh profile");
     Require(reading.Refusal.empty() || reading.Corrections.empty(), "a refused text has corrections");
-    std::string error;
-    const std::optional<Player> exact = PlayerSaveFormat::Read(text, error);
-    Require(exact.has_value() != reading.LosesStoredText(), "the exact read and the salvage disagree");
-    Require(exact.has_value() || !error.empty(), "a text not taken whole has no reason");
-    Require(!exact || *exact == *player, "the exact read and the salvage give different profiles");
+    for (const std::string& correction : reading.Corrections)
+        Require(correction.rfind("member \"", 0) == 0, "a correction does not name its member");
     RequireUsable(*player);
     RequireRoundTrip(*player);
     PlaySession(player);

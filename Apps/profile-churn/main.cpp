@@ -1,7 +1,8 @@
 // Loads and saves the player profile in a loop, as a game that is restarted and saves at every game over
 // would: each round opens the store afresh, reads the profile through PrefsManager, checks that it is the
 // one the previous round saved, adds 1 money and a good, and saves it. Meant to be killed at any moment.
-// Exit code 3 when a round reads back a profile other than the one saved before it, 1 when a save fails.
+// Prints "saved N" (the rounds it saved) when it ends by itself. Exit code 3 when a round reads back a
+// profile other than the one saved before it, 1 when a save fails (another process holds the store).
 #include "Engine/Core/KeyValueStore.h"
 #include "GameAssets/Scripts/Dto/Player.h"
 #include "GameAssets/Scripts/Management/PrefsManager.h"
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
         Player player = PrefsManager::LoadPlayer(store);
         if (expected >= 0 && player.Money() != expected) {
             std::fprintf(stderr, "round %lld read money %d, saved %d\n", round, player.Money(), expected);
+            std::printf("saved %lld\n", round);
             return 3;
         }
         player.AddMoney(1);
@@ -53,9 +55,11 @@ int main(int argc, char** argv) {
         if (!PrefsManager::SavePlayer(store, player)) {
             std::fprintf(stderr, "deadlanes-profile-churn: round %lld could not save: %s\n", round,
                          store.SaveProblem().c_str());
+            std::printf("saved %lld\n", round);
             return 1;
         }
         expected = player.Money();
     }
+    std::printf("saved %lld\n", rounds);
     return 0;
 }
