@@ -125,9 +125,10 @@ bool SdlApp::RunFrame() {
     if (_driver) {
         if (!_driver(measured)) _quit = true;
     } else {
-        const float delta =
-            _config.fixedDeltaTime > 0.f ? _config.fixedDeltaTime : static_cast<float>(measured);
-        _world.Step(delta, measured);
+        // The wall clock's share at the frame time's own precision: a replay then keeps one number a frame.
+        const float measuredDelta = static_cast<float>(measured);
+        const float delta = _config.fixedDeltaTime > 0.f ? _config.fixedDeltaTime : measuredDelta;
+        _world.Step(delta, static_cast<double>(measuredDelta));
     }
 
     _renderer->Render(_world, drawable.x, drawable.y);
