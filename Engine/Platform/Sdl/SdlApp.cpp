@@ -94,8 +94,9 @@ void SdlApp::DrawOverlays() {
     for (const Hook& overlay : _overlays) Guarded("Overlay", [&] { overlay(_world); });
     if (_statusText.empty()) return;
     ImGui::SetNextWindowPos(ImVec2(8.f, 8.f));
-    ImGui::Begin("status", nullptr,
-                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_AlwaysAutoResize);
+    ImGui::Begin(
+        "status", nullptr,
+        ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_AlwaysAutoResize);
     ImGui::TextUnformatted(_statusText.c_str());
     ImGui::End();
 }
