@@ -1,4 +1,4 @@
-#include "GameAssets/Scenes/DesignData.h"
+#include "GameAssets/Design/DesignData.h"
 #include "Engine/Core/Log.h"
 
 #include <gtest/gtest.h>
