@@ -2,7 +2,9 @@
 
 #include "Engine/Core/Log.h"
 
+#include <algorithm>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -11,6 +13,30 @@ namespace {
 const engine::Json& EmptyObject() {
     static const engine::Json empty = engine::Json::object();
     return empty;
+}
+
+// The member, or an empty object when there is none.
+const engine::Json& Member(const engine::Json& node, const char* key) {
+    if (!node.is_object()) return EmptyObject();
+    const auto it = node.find(key);
+    return it == node.end() ? EmptyObject() : *it;
+}
+
+bool Present(const engine::Json& node, const char* key) {
+    return node.is_object() && node.contains(key);
+}
+
+void WarnType(const char* key, const engine::Json& value, const char* expected) {
+    engine::Log::Warning("Designer value \"{}\" is {} where {} is expected; the default is used", key,
+                         value.dump(), expected);
+}
+
+bool IsCurve(const engine::Json& value) {
+    if (!value.is_array()) return false;
+    for (const engine::Json& point : value)
+        if (!point.is_array() || point.size() < 2 || !point[0].is_number() || !point[1].is_number())
+            return false;
+    return true;
 }
 }  // namespace
 
@@ -58,39 +84,48 @@ const engine::Json& Child(const engine::Json& node, const char* key) {
 }
 
 float Float(const engine::Json& node, const char* key, float fallback) {
-    const engine::Json& v = node.is_object() && node.contains(key) ? node[key] : EmptyObject();
-    return v.is_number() ? v.get<float>() : fallback;
+    const engine::Json& v = Member(node, key);
+    if (v.is_number()) return v.get<float>();
+    if (Present(node, key)) WarnType(key, v, "a number");
+    return fallback;
 }
 
 int Int(const engine::Json& node, const char* key, int fallback) {
-    const engine::Json& v = node.is_object() && node.contains(key) ? node[key] : EmptyObject();
+    const engine::Json& v = Member(node, key);
     if (v.is_number_integer()) return v.get<int>();
     if (v.is_number()) return static_cast<int>(v.get<double>());
+    if (Present(node, key)) WarnType(key, v, "a number");
     return fallback;
 }
 
 bool Bool(const engine::Json& node, const char* key, bool fallback) {
-    const engine::Json& v = node.is_object() && node.contains(key) ? node[key] : EmptyObject();
-    return v.is_boolean() ? v.get<bool>() : fallback;
+    const engine::Json& v = Member(node, key);
+    if (v.is_boolean()) return v.get<bool>();
+    if (Present(node, key)) WarnType(key, v, "true or false");
+    return fallback;
 }
 
 std::string Text(const engine::Json& node, const char* key, const std::string& fallback) {
-    const engine::Json& v = node.is_object() && node.contains(key) ? node[key] : EmptyObject();
-    return v.is_string() ? v.get<std::string>() : fallback;
+    const engine::Json& v = Member(node, key);
+    if (v.is_string()) return v.get<std::string>();
+    if (Present(node, key)) WarnType(key, v, "a text");
+    return fallback;
 }
 
 engine::Vec3 Vec3(const engine::Json& node, const char* key, const engine::Vec3& fallback) {
-    const engine::Json& v = node.is_object() && node.contains(key) ? node[key] : EmptyObject();
-    if (!v.is_array() || v.size() != 3) return fallback;
+    const engine::Json& v = Member(node, key);
+    bool ok = v.is_array() && v.size() == 3;
     for (const auto& c : v)
-        if (!c.is_number()) return fallback;
-    return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+        if (!c.is_number()) ok = false;
+    if (ok) return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>()};
+    if (Present(node, key)) WarnType(key, v, "[x, y, z]");
+    return fallback;
 }
 
-engine::Vec4 ParseColor(const engine::Json& v, const engine::Vec4& fallback) {
+std::optional<engine::Vec4> TryColor(const engine::Json& v) {
     if (v.is_string()) {
         const std::string s = v.get<std::string>();
-        if ((s.size() != 7 && s.size() != 9) || s[0] != '#') return fallback;
+        if ((s.size() != 7 && s.size() != 9) || s[0] != '#') return std::nullopt;
         unsigned value = 0;
         for (std::size_t i = 1; i < s.size(); ++i) {
             const char c = s[i];
@@ -98,7 +133,7 @@ engine::Vec4 ParseColor(const engine::Json& v, const engine::Vec4& fallback) {
                               : (c >= 'a' && c <= 'f') ? c - 'a' + 10
                               : (c >= 'A' && c <= 'F') ? c - 'A' + 10
                                                        : -1;
-            if (digit < 0) return fallback;
+            if (digit < 0) return std::nullopt;
             value = (value << 4) | static_cast<unsigned>(digit);
         }
         if (s.size() == 7) value = (value << 8) | 0xffu;
@@ -108,16 +143,70 @@ engine::Vec4 ParseColor(const engine::Json& v, const engine::Vec4& fallback) {
     if (v.is_array() && (v.size() == 3 || v.size() == 4)) {
         engine::Vec4 c(1.f);
         for (std::size_t i = 0; i < v.size(); ++i) {
-            if (!v[i].is_number()) return fallback;
+            if (!v[i].is_number()) return std::nullopt;
             c[static_cast<int>(i)] = v[i].get<float>();
         }
         return c;
     }
-    return fallback;
+    return std::nullopt;
+}
+
+engine::Vec4 ParseColor(const engine::Json& v, const engine::Vec4& fallback) {
+    return TryColor(v).value_or(fallback);
 }
 
 engine::Vec4 Color(const engine::Json& node, const char* key, const engine::Vec4& fallback) {
-    return ParseColor(Child(node, key), fallback);
+    const engine::Json& v = Member(node, key);
+    if (const auto color = TryColor(v)) return *color;
+    if (Present(node, key)) WarnType(key, v, "a colour");
+    return fallback;
+}
+
+int CheckShape(const engine::Json& record, std::initializer_list<Member> shape, const std::string& where) {
+    if (!record.is_object()) return 0;
+    int warnings = 0;
+    for (auto it = record.begin(); it != record.end(); ++it) {
+        const auto member = std::find_if(shape.begin(), shape.end(),
+                                         [&](const design::Member& m) { return it.key() == m.Name; });
+        if (member == shape.end()) {
+            engine::Log::Warning("{} has a member \"{}\" that nothing reads", where, it.key());
+            ++warnings;
+            continue;
+        }
+        const engine::Json& v = it.value();
+        bool fits = false;
+        switch (member->Type) {
+            case ValueType::Number:
+                fits = v.is_number();
+                break;
+            case ValueType::Integer:
+                fits = v.is_number_integer();
+                break;
+            case ValueType::Bool:
+                fits = v.is_boolean();
+                break;
+            case ValueType::Text:
+                fits = v.is_string();
+                break;
+            case ValueType::List:
+                fits = v.is_array();
+                break;
+            case ValueType::Record:
+                fits = v.is_object();
+                break;
+            case ValueType::Color:
+                fits = TryColor(v).has_value();
+                break;
+            case ValueType::Curve:
+                fits = IsCurve(v);
+                break;
+        }
+        if (!fits) {
+            engine::Log::Warning("{}: member \"{}\" has the wrong type ({})", where, it.key(), v.dump());
+            ++warnings;
+        }
+    }
+    return warnings;
 }
 
 }  // namespace design

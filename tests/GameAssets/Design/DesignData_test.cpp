@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 namespace {
@@ -30,6 +31,46 @@ TEST(DesignData, ReadsFilesByStemAndFallsBackOnMissingOrMistypedValues) {
     EXPECT_EQ(design::Color(casual, "tint", {}), engine::Vec4(0.f, 0.5f, 1.f, 1.f));
     EXPECT_EQ(design::Vec3(casual, "spawn", {}), engine::Vec3(1, 2, 3));
     EXPECT_TRUE(log.Errors().empty());
+    ASSERT_EQ(log.Warnings().size(), 1u) << "the mistyped health is named";
+    EXPECT_NE(log.Warnings()[0].find("health"), std::string::npos);
+}
+
+TEST(DesignData, MistypedMembersAreWarnedAboutAndMissingOnesAreNot) {
+    const engine::Json record = engine::Json::parse(
+        R"({"n": "x", "i": [1], "b": 1, "t": 2, "v": [1, 2], "c": "red", "ok": 2, "yes": true})");
+    engine::LogCapture log;
+    EXPECT_FLOAT_EQ(design::Float(record, "n", 1.f), 1.f);
+    EXPECT_EQ(design::Int(record, "i", 2), 2);
+    EXPECT_EQ(design::Bool(record, "b", false), false);
+    EXPECT_EQ(design::Text(record, "t", "f"), "f");
+    EXPECT_EQ(design::Vec3(record, "v", engine::Vec3(3.f)), engine::Vec3(3.f));
+    EXPECT_EQ(design::Color(record, "c", engine::Vec4(4.f)), engine::Vec4(4.f));
+    EXPECT_EQ(log.Warnings().size(), 6u);
+    log.Clear();
+    EXPECT_EQ(design::Int(record, "ok", 0), 2);
+    EXPECT_TRUE(design::Bool(record, "yes", false));
+    EXPECT_FLOAT_EQ(design::Float(record, "absent", 5.f), 5.f);
+    EXPECT_TRUE(log.Warnings().empty());
+}
+
+TEST(DesignData, ShapeCheckNamesUnknownAndMistypedMembers) {
+    using design::ValueType;
+    const engine::Json record = engine::Json::parse(
+        R"({"speed": 1.5, "sped": 2, "count": 1.5, "tint": "#FF0000", "curve": [[0, 1], [1]], "parts": {}})");
+    engine::LogCapture log;
+    const int count = design::CheckShape(record,
+                                         {{"speed", ValueType::Number},
+                                          {"count", ValueType::Integer},
+                                          {"tint", ValueType::Color},
+                                          {"curve", ValueType::Curve},
+                                          {"parts", ValueType::Record}},
+                                         "test record");
+    EXPECT_EQ(count, 3) << "the misspelt sped, the fractional count, the broken curve";
+    ASSERT_EQ(log.Warnings().size(), 3u);
+    const auto& warnings = log.Warnings();
+    EXPECT_TRUE(std::any_of(warnings.begin(), warnings.end(), [](const std::string& w) {
+        return w.find("\"sped\"") != std::string::npos && w.find("test record") != std::string::npos;
+    }));
 }
 
 TEST(DesignData, BrokenOrMissingFilesAreLoggedAndReadAsEmpty) {
