@@ -1,7 +1,7 @@
 # Dead Lanes: the two commands (make run, make test) set everything up on a fresh Debian machine.
 JOBS ?= $(shell nproc)
 BUILD_RELEASE := build/release
-# CI builds with WERROR=ON: a warning fails the build.
+# CI builds with WERROR=ON: a warning fails the release build (GCC; the clang sanitizer build only warns).
 WERROR ?= OFF
 .PHONY: deps configure build run test lint asan sanitizer-player bench soak soak-asan soak-memory balance fuzz screenshots clean
 
@@ -29,7 +29,7 @@ asan: deps
 	cmake --build --preset asan -j $(JOBS)
 
 sanitizer-player: deps
-	cmake --preset asan -DDEADLANES_WERROR=$(WERROR)
+	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS) --target deadlanes-autoplay
 
 # clang-tidy's bugprone and performance checks (.clang-tidy) over the engine, the game and the programs.

@@ -16,7 +16,7 @@ const engine::Json& EmptyObject() {
 }
 
 // The member, or an empty object when there is none.
-const engine::Json& Member(const engine::Json& node, const char* key) {
+const engine::Json& ValueOf(const engine::Json& node, const char* key) {
     if (!node.is_object()) return EmptyObject();
     const auto it = node.find(key);
     return it == node.end() ? EmptyObject() : *it;
@@ -84,14 +84,14 @@ const engine::Json& Child(const engine::Json& node, const char* key) {
 }
 
 float Float(const engine::Json& node, const char* key, float fallback) {
-    const engine::Json& v = Member(node, key);
+    const engine::Json& v = ValueOf(node, key);
     if (v.is_number()) return v.get<float>();
     if (Present(node, key)) WarnType(key, v, "a number");
     return fallback;
 }
 
 int Int(const engine::Json& node, const char* key, int fallback) {
-    const engine::Json& v = Member(node, key);
+    const engine::Json& v = ValueOf(node, key);
     if (v.is_number_integer()) return v.get<int>();
     if (v.is_number()) return static_cast<int>(v.get<double>());
     if (Present(node, key)) WarnType(key, v, "a number");
@@ -99,21 +99,21 @@ int Int(const engine::Json& node, const char* key, int fallback) {
 }
 
 bool Bool(const engine::Json& node, const char* key, bool fallback) {
-    const engine::Json& v = Member(node, key);
+    const engine::Json& v = ValueOf(node, key);
     if (v.is_boolean()) return v.get<bool>();
     if (Present(node, key)) WarnType(key, v, "true or false");
     return fallback;
 }
 
 std::string Text(const engine::Json& node, const char* key, const std::string& fallback) {
-    const engine::Json& v = Member(node, key);
+    const engine::Json& v = ValueOf(node, key);
     if (v.is_string()) return v.get<std::string>();
     if (Present(node, key)) WarnType(key, v, "a text");
     return fallback;
 }
 
 engine::Vec3 Vec3(const engine::Json& node, const char* key, const engine::Vec3& fallback) {
-    const engine::Json& v = Member(node, key);
+    const engine::Json& v = ValueOf(node, key);
     bool ok = v.is_array() && v.size() == 3;
     for (const auto& c : v)
         if (!c.is_number()) ok = false;
@@ -137,8 +137,8 @@ std::optional<engine::Vec4> TryColor(const engine::Json& v) {
             value = (value << 4) | static_cast<unsigned>(digit);
         }
         if (s.size() == 7) value = (value << 8) | 0xffu;
-        return {((value >> 24) & 0xff) / 255.f, ((value >> 16) & 0xff) / 255.f, ((value >> 8) & 0xff) / 255.f,
-                (value & 0xff) / 255.f};
+        return engine::Vec4(((value >> 24) & 0xff) / 255.f, ((value >> 16) & 0xff) / 255.f,
+                            ((value >> 8) & 0xff) / 255.f, (value & 0xff) / 255.f);
     }
     if (v.is_array() && (v.size() == 3 || v.size() == 4)) {
         engine::Vec4 c(1.f);
@@ -156,7 +156,7 @@ engine::Vec4 ParseColor(const engine::Json& v, const engine::Vec4& fallback) {
 }
 
 engine::Vec4 Color(const engine::Json& node, const char* key, const engine::Vec4& fallback) {
-    const engine::Json& v = Member(node, key);
+    const engine::Json& v = ValueOf(node, key);
     if (const auto color = TryColor(v)) return *color;
     if (Present(node, key)) WarnType(key, v, "a colour");
     return fallback;

@@ -36,5 +36,5 @@ struct ZombieKind {
     float CheatOffset = 0.f;        // and its place
     float SecondLayerWeight = 0.f;  // weight of the animator's second layer (the courier's throw)
     // Called once per template; empty for kinds that are a plain `Zombie`.
-    std::function<ZombieKindBuilder()> MakeBuilder;
+    std::function<ZombieKindBuilder()> MakeBuilder{};
 };

@@ -26,8 +26,8 @@
 
 namespace {
 // Showing the HUD with no record redraws it.
-void ShowHudAgain() {
-    if (UIManager* manager = UIManager::Instance(GetWorld())) manager->ShowWidget<ControlButtonUI>();
+void ShowHudAgain(engine::World& world) {
+    if (UIManager* manager = UIManager::Instance(world)) manager->ShowWidget<ControlButtonUI>();
 }
 }  // namespace
 
@@ -50,9 +50,10 @@ void GameController::Start() {
     GetWorld().Time().SetTargetFrameRate(TARGET_FRAME_RATE);
     _playerData = std::make_shared<Player>(PrefsManager::LoadPlayer(GetWorld().Store()));
     if (PlayerController* hero = _player.Get()) {
-        hero->RefreshHud = [] { ShowHudAgain(); };
-        hero->HideTutorial = [] {
-            if (UIManager* manager = UIManager::Instance(GetWorld())) manager->HideWidget<TutorialUI>();
+        engine::World* world = &GetWorld();
+        hero->RefreshHud = [world] { ShowHudAgain(*world); };
+        hero->HideTutorial = [world] {
+            if (UIManager* manager = UIManager::Instance(*world)) manager->HideWidget<TutorialUI>();
         };
     }
     if (SkinManager* skins = _skinManager.Get()) skins->Setup(_player.Get());
@@ -137,7 +138,7 @@ void GameController::OnRageTutorialEnded() {
 }
 
 void GameController::RefreshHud() {
-    ShowHudAgain();
+    ShowHudAgain(GetWorld());
 }
 
 void GameController::OnWaveStarted() {

@@ -17,7 +17,7 @@ struct HookLog : Subsystem {
 
 template <int ORDER>
 struct Recorder : Subsystem {
-    explicit Recorder(World& world) : log(world.Service<HookLog>().calls) {}
+    explicit Recorder(World& owner) : log(owner.Service<HookLog>().calls) {}
     int FrameOrder() const override { return ORDER; }
     void PreUpdate() override { log.push_back("pre " + std::to_string(ORDER)); }
     void AfterGui() override { log.push_back("gui " + std::to_string(ORDER)); }
@@ -26,7 +26,7 @@ struct Recorder : Subsystem {
 
 // Makes a service of an earlier and one of a later order from inside its own hook.
 struct Maker : Subsystem {
-    explicit Maker(World& world) : world(world), log(world.Service<HookLog>().calls) {}
+    explicit Maker(World& owner) : world(owner), log(owner.Service<HookLog>().calls) {}
     int FrameOrder() const override { return 20; }
     void PreUpdate() override {
         log.push_back("pre 20");

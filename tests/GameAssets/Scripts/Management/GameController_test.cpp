@@ -147,9 +147,9 @@ TEST_F(GameControllerTest, DeathAndPauseExitEndTheSessionOnce) {
     backend.StepSeconds(6.f);
     EXPECT_TRUE(menu->IsActive()) << "the hero's late death call changes nothing";
     EXPECT_FALSE(result->IsActive());
-    int gameOvers = 0;
-    for (const std::string& text : Triggers()) gameOvers += text.rfind("GAME OVER", 0) == 0 ? 1 : 0;
-    EXPECT_EQ(gameOvers, 1);
+    int gameOverTriggers = 0;
+    for (const std::string& text : Triggers()) gameOverTriggers += text.rfind("GAME OVER", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(gameOverTriggers, 1);
 }
 
 TEST_F(GameControllerTest, WholeRoadOfTwoSessions) {
