@@ -1,13 +1,15 @@
 # Dead Lanes: the two commands (make run, make test) set everything up on a fresh Debian machine.
 JOBS ?= $(shell nproc)
 BUILD_RELEASE := build/release
-.PHONY: deps configure build run test asan sanitizer-player bench soak soak-asan soak-memory balance fuzz screenshots clean
+# CI builds with WERROR=ON: a warning fails the release build (GCC; the clang sanitizer build only warns).
+WERROR ?= OFF
+.PHONY: deps configure build run test lint asan sanitizer-player bench soak soak-asan soak-memory balance fuzz screenshots clean
 
 deps:
 	@scripts/install-deps.sh
 
 $(BUILD_RELEASE)/build.ninja: CMakeLists.txt CMakePresets.json | deps
-	cmake --preset release
+	cmake --preset release -DDEADLANES_WERROR=$(WERROR)
 
 configure: deps $(BUILD_RELEASE)/build.ninja
 
@@ -30,6 +32,10 @@ sanitizer-player: deps
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS) --target deadlanes-autoplay
 
+# clang-tidy's bugprone and performance checks (.clang-tidy) over the engine, the game and the programs.
+lint: configure
+	scripts/lint.sh $(BUILD_RELEASE) $(JOBS)
+
 bench: build
 	scripts/run-benchmarks.sh $(BUILD_RELEASE)
 
@@ -40,18 +46,18 @@ screenshots: build
 
 # Long monkey soaks of the automatic player: 1,000 sessions (100 seeds of 10 sessions each).
 soak: build
-	scripts/soak.sh $(BUILD_RELEASE)/Apps/deadlanes-autoplay 100 10 || [ $$? = 77 ]
+	scripts/soak.sh $(BUILD_RELEASE)/Apps/deadlanes-autoplay 100 10
 
 soak-asan: sanitizer-player
-	scripts/soak.sh build/asan/Apps/deadlanes-autoplay 100 10 || [ $$? = 77 ]
+	scripts/soak.sh build/asan/Apps/deadlanes-autoplay 100 10
 
 # Waves reached by the idle and the competent strategy over 50 seeds on a fresh profile.
 balance: build
-	scripts/balance.sh $(BUILD_RELEASE)/Apps/deadlanes-autoplay 50 || [ $$? = 77 ]
+	scripts/balance.sh $(BUILD_RELEASE)/Apps/deadlanes-autoplay 50
 
 # Resident memory after 100 sessions in one process against the 10th.
 soak-memory: build
-	scripts/soak-memory.sh $(BUILD_RELEASE)/Apps/deadlanes-autoplay 100 || [ $$? = 77 ]
+	scripts/soak-memory.sh $(BUILD_RELEASE)/Apps/deadlanes-autoplay 100
 
 # A minute of each fuzz target (asan build), starting from copies of the committed corpora.
 FUZZ_SECONDS ?= 60

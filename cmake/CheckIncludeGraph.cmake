@@ -17,6 +17,9 @@ set(layers
     "Apps/demoscene|demoscene|Engine/Core,Engine/Physics,Engine/Animation,Engine/Render,Engine/UI,Engine/Audio"
     "Apps/deadlanes|deadlanes|Apps/autoplay,Apps/demoscene,GameAssets,Engine/Core,Engine/Physics,Engine/Animation,Engine/Render,Engine/UI,Engine/Audio,Engine/Platform/Sdl"
     "Apps/artgallery|artgallery|GameAssets,Engine/Core,Engine/Physics,Engine/Animation,Engine/Render,Engine/UI,Engine/Audio,Engine/Platform/Sdl")
+# Folders inside a library that must not include another: the templates do not include the scenes built
+# from them.
+set(forbidden "GameAssets/Prefabs|GameAssets/Scenes")
 # Third-party headers that only the library wrapping them may include.
 set(private_headers "btBullet|Engine/Physics" "SDL|Engine/Platform/Sdl" "epoxy/|Engine/Platform/Sdl"
                     "imgui|Engine/Platform/Sdl")
@@ -83,6 +86,14 @@ foreach(row ${layers})
                     list(APPEND violations "${relative} (${folder}) includes ${header}")
                 endif()
             endif()
+            foreach(entry ${forbidden})
+                string(REPLACE "|" ";" parts "${entry}")
+                list(GET parts 0 from)
+                list(GET parts 1 to)
+                if(relative MATCHES "^${from}/" AND header MATCHES "^${to}/")
+                    list(APPEND violations "${relative} includes ${header}: ${from} may not include ${to}")
+                endif()
+            endforeach()
             foreach(entry ${private_headers})
                 string(REPLACE "|" ";" parts "${entry}")
                 list(GET parts 0 prefix)

@@ -23,7 +23,7 @@ for strategy in idle competent; do
     for seed in $(seq 1 "$seeds"); do
         line=$(cat "$logs/$strategy-$seed.out")
         case "$line" in *'"end":"main menu never shown"'* | *'"end":"session did not start"'*)
-            echo "balance skipped: the game scenes show no main menu or start no session yet" >&2; exit 77 ;; esac
+            echo "balance: $strategy seed $seed started no session: $line" >&2; exit 1 ;; esac
         wave=$(grep -o '"waves_reached":[0-9]*' <<<"$line" | cut -d: -f2)
         end=$(grep -o '"end":"[a-z_ ]*"' <<<"$line" | cut -d\" -f4)
         [ "$end" = frame_limit ] && wave="${wave}*"

@@ -2,14 +2,9 @@
 # Memory from session to session: 100 competent sessions in one process; the resident memory after the
 # 100th must be within LIMIT_MB (default 8) of where it was after the 10th.
 # Usage: scripts/soak-memory.sh PLAYER [SESSIONS] [LIMIT_MB]
-# Exit code 77 when the game's scenes show no main menu yet.
 set -uo pipefail
 player=$1; sessions=${2:-100}; limit_mb=${3:-8}
 out=$("$player" --strategy competent --seed 5 --fresh-profile --sessions "$sessions" --max-frames 36000 2>/dev/null)
-if grep -q '"end":"\(main menu never shown\|session did not start\)"' <<<"$out"; then
-    echo "memory soak skipped: the game scenes show no main menu or start no session yet" >&2
-    exit 77
-fi
 kb() { sed -n "${1}p" <<<"$out" | grep -o '"resident_memory_kb":[0-9]*' | cut -d: -f2; }
 tenth=$(kb 10); last=$(kb "$sessions")
 if [ -z "$tenth" ] || [ -z "$last" ]; then

@@ -4,9 +4,9 @@
 #include "Engine/Core/World.h"
 #include "Engine/Platform/Sdl/SdlApp.h"
 #include "Engine/Render/Display.h"
+#include "GameAssets/Design/DesignData.h"
 #include "GameAssets/Prefabs/Art/ArtData.h"
 #include "GameAssets/Prefabs/Art/ArtGallery.h"
-#include "GameAssets/Scenes/DesignData.h"
 #include "GameAssets/Scenes/GameScenes.h"
 
 #include <cstdio>

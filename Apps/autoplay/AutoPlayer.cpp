@@ -30,7 +30,7 @@ const std::vector<std::string_view> LOOT_BOX_OPEN_KEYWORDS = {"box", "open", "my
 const std::vector<std::string_view> RESULT_MENU_KEYWORDS = {"menu", "home", "continue", "ok"};
 
 std::filesystem::path MakeTempStore(std::uint32_t seed) {
-    const auto base = std::filesystem::temp_directory_path() /
+    auto base = std::filesystem::temp_directory_path() /
                       ("deadlanes-autoplay-" + std::to_string(::getpid()) + "-" + std::to_string(seed));
     std::error_code ignored;
     std::filesystem::create_directories(base, ignored);
@@ -210,7 +210,7 @@ SessionSummary AutoPlayer::PlaySession(int index) {
     observer.Fill(summary);
     if (!GameOverShown()) return finish("game over screen never shown");
 
-    if (const GameInfo* session = GameInfo::Current()) {
+    if (const GameInfo* session = GameInfo::Current(*_world)) {
         summary.WavesReached = session->WaveNumber();
         summary.Score = session->Score();
     }

@@ -51,7 +51,7 @@ bool CompetentStrategy::TryRepair(PlayContext& context) {
 
 bool CompetentStrategy::TryRage(PlayContext& context) {
     const PlayerController* hero = Hero(context.World);
-    const GameInfo* session = GameInfo::Current();
+    const GameInfo* session = GameInfo::Current(context.World);
     const auto area = HudControls::SwipeArea(context.World);
     if (!hero || !session || !area || hero->InRage() || hero->MovementBlocked()) return false;
     if (session->RageValue() < session->PlayerData().RageDuration()) return false;
@@ -62,7 +62,7 @@ bool CompetentStrategy::TryRage(PlayContext& context) {
 bool CompetentStrategy::TryGrenade(PlayContext& context) {
     const PlayerController* hero = Hero(context.World);
     const ZombieSpawner* spawner = Spawner(context.World);
-    const GameInfo* session = GameInfo::Current();
+    const GameInfo* session = GameInfo::Current(context.World);
     const auto area = HudControls::SwipeArea(context.World);
     if (!hero || !spawner || !session || !area || hero->MovementBlocked()) return false;
     if (session->PlayerData().GrenadesCount() < 1) return false;

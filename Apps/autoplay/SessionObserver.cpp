@@ -6,6 +6,7 @@
 #include "GameAssets/Rewards/Common/Scripts/MovableReward.h"
 #include "GameAssets/Scripts/Dto/GameInfo.h"
 #include "GameAssets/Zombies/Common/Scripts/Zombie.h"
+#include "GameAssets/Zombies/ZombieKinds.h"
 
 #include <algorithm>
 
@@ -19,31 +20,9 @@ constexpr float PICKUP_DISTANCE = MovableReward::ARRIVAL_DISTANCE + 1.5f;
 }  // namespace
 
 std::string SessionObserver::KindName(ZombieType type) {
-    switch (type) {
-        case ZombieType::None:
-            return "None";
-        case ZombieType::Casual:
-            return "Casual";
-        case ZombieType::Fast:
-            return "Fast";
-        case ZombieType::Giant:
-            return "Giant";
-        case ZombieType::Courier:
-            return "Courier";
-        case ZombieType::Burrito:
-            return "Burrito";
-        case ZombieType::Soldier:
-            return "Soldier";
-        case ZombieType::Summoner:
-            return "Summoner";
-        case ZombieType::Healer:
-            return "Healer";
-        case ZombieType::Summon:
-            return "Summon";
-        case ZombieType::Necromancer:
-            return "Necromancer";
-    }
-    return "Unknown";
+    if (type == ZombieType::None) return "None";
+    const ZombieKind* kind = ZombieKinds::Find(type);
+    return kind != nullptr ? kind->Name : "Unknown";
 }
 
 std::string SessionObserver::RewardName(RewardType type) {
@@ -123,7 +102,7 @@ void SessionObserver::ObserveHero() {
     if (!hero) return;
     if (hero->InRage() && !_wasInRage) ++_counts.Rages;
     _wasInRage = hero->InRage();
-    if (const GameInfo* session = GameInfo::Current()) {
+    if (const GameInfo* session = GameInfo::Current(_world)) {
         const int grenades = session->PlayerData().GrenadesCount();
         if (_lastGrenades >= 0 && grenades == _lastGrenades - 1) ++_counts.GrenadesThrown;
         _lastGrenades = grenades;

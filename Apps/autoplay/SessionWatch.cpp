@@ -21,7 +21,7 @@ int SessionWatch::ProfileMoney() const {
 }
 
 int SessionWatch::ProfileLootBoxes() const {
-    const GameInfo* session = GameInfo::Current();
+    const GameInfo* session = GameInfo::Current(_world);
     return session ? session->LootBoxCount() : 0;
 }
 
@@ -41,7 +41,7 @@ void SessionWatch::Begin() {
 void SessionWatch::EndPlay() {
     _phase = Phase::AfterGame;
     _current.End = _pausedLastFrame ? "menu_exit" : "game_over";
-    if (const GameInfo* session = GameInfo::Current()) {
+    if (const GameInfo* session = GameInfo::Current(_world)) {
         _current.WavesReached = session->WaveNumber();
         _current.Score = session->Score();
     }

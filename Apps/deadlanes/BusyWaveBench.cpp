@@ -55,12 +55,16 @@ int RunBusyWaveBenchmark(engine::sdl::SdlApp& app, engine::World& world, long lo
     if (controller == nullptr) return 1;
     controller->StartGame();
     if (!RunUntil(
-            app, [] { return GameInfo::Current() != nullptr && GameInfo::Current()->WaveNumber() >= 1; },
+            app,
+            [&] {
+                const GameInfo* session = GameInfo::Current(world);
+                return session != nullptr && session->WaveNumber() >= 1;
+            },
             60 * 30)) {
         std::fprintf(stderr, "busy wave: no session started\n");
         return 1;
     }
-    if (auto* hero = world.FindWithTag("Player"))
+    if (auto* hero = world.FindWithTag(PlayerController::TAG))
         if (auto* player = hero->GetComponent<PlayerController>()) player->SetGodMode(true);
 
     std::vector<double> times;

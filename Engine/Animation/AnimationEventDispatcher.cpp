@@ -8,7 +8,7 @@
 namespace engine {
 
 void AnimationEventDispatcher::Add(Component& owner, std::string functionName, Handler handler) {
-    if (!handler || owner.IsDead()) return;
+    if (!handler || owner.IsDestroyed()) return;
     if (_dispatchDepth == 0) Prune();
     _entries.push_back(std::make_shared<Entry>(Entry{&owner, std::move(functionName), std::move(handler)}));
 }

@@ -15,6 +15,7 @@ class World;
 // enabled. Animators register themselves while enabled.
 class AnimationSystem final : public Subsystem {
 public:
+    int FrameOrder() const override { return ServiceOrder::ANIMATION; }
     explicit AnimationSystem(World& world);
 
     void Animate(float deltaTime) override;

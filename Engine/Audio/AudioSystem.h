@@ -17,6 +17,7 @@ class World;
 // heard.
 class AudioSystem : public Subsystem {
 public:
+    int FrameOrder() const override { return ServiceOrder::AUDIO; }
     explicit AudioSystem(World& world);
     ~AudioSystem() override;
 

@@ -17,13 +17,13 @@ const TimeState& Component::Time() const {
 }
 
 bool Component::IsActiveAndEnabled() const {
-    return _enabled && _gameObject->ActiveInHierarchy() && !IsDead();
+    return _enabled && _gameObject->ActiveInHierarchy() && !IsDestroyed();
 }
 
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
-    if (!_awoken || _awaitingBuild || IsDead() || !_gameObject->ActiveInHierarchy()) return;
+    if (!_awoken || _awaitingBuild || IsDestroyed() || !_gameObject->ActiveInHierarchy()) return;
     World& world = GetWorld();
     if (enabled) {
         world.CallEnable(*this);
@@ -34,7 +34,7 @@ void Component::SetEnabled(bool enabled) {
 }
 
 RoutineHandle Component::StartCoroutine(Routine routine) {
-    if (!_gameObject->ActiveInHierarchy() || IsDead()) {
+    if (!_gameObject->ActiveInHierarchy() || IsDestroyed()) {
         Log::Warning("A routine cannot start on the inactive object \"{}\"", _gameObject->Name());
         return {};
     }

@@ -69,7 +69,7 @@ GameObject* GameObject::FindChild(std::string_view name) const {
     const auto slash = name.find('/');
     const std::string_view head = name.substr(0, slash);
     for (GameObject* child : _children) {
-        if (child->IsDead() || child->_name != head) continue;
+        if (child->IsDestroyed() || child->_name != head) continue;
         if (slash == std::string_view::npos) return child;
         return child->FindChild(name.substr(slash + 1));
     }
@@ -78,7 +78,7 @@ GameObject* GameObject::FindChild(std::string_view name) const {
 
 GameObject* GameObject::FindDescendant(std::string_view name) const {
     for (GameObject* child : _children) {
-        if (child->IsDead()) continue;
+        if (child->IsDestroyed()) continue;
         if (child->_name == name) return child;
         if (GameObject* found = child->FindDescendant(name)) return found;
     }
@@ -94,7 +94,7 @@ bool GameObject::IsChildOf(const GameObject& ancestor) const {
 void GameObject::Attach(std::shared_ptr<Component> component) {
     component->_gameObject = this;
     _components.push_back(component);
-    _world->Register(*this, std::move(component));
+    _world->Register(*component);
 }
 
 void GameObject::Destroy() {

@@ -58,14 +58,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (const auto& c : _components)
-            if (!c->IsDead())
+            if (!c->IsDestroyed())
                 if (auto* t = dynamic_cast<T*>(c.get())) return t;
         return nullptr;
     }
     template <class T>
     void GetComponents(std::vector<T*>& out) const {
         for (const auto& c : _components)
-            if (!c->IsDead())
+            if (!c->IsDestroyed())
                 if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
     }
     // Self first, then children depth first in hierarchy order.

@@ -18,7 +18,7 @@ public:
     // Destruction was asked for; the object goes at the end of the frame.
     bool IsDestroyRequested() const { return _destroyRequested; }
     // Being destroyed or gone: references read empty from here on.
-    bool IsDead() const { return _dead; }
+    bool IsDestroyed() const { return _dead; }
 
 private:
     friend class World;
@@ -40,7 +40,7 @@ public:
     }
 
     T* Get() const {
-        if (_target == nullptr || _alive.expired() || _owner->IsDead()) return nullptr;
+        if (_target == nullptr || _alive.expired() || _owner->IsDestroyed()) return nullptr;
         return _target;
     }
     T* operator->() const { return Get(); }

@@ -76,29 +76,26 @@ bool FrameReady(const RoutineState& s, const World& world) {
 }
 }  // namespace
 
-void RoutineScheduler::ResumeFrameWaiters() {
+template <class Ready>
+void RoutineScheduler::ResumeWhere(Ready ready) {
     const std::size_t count = _routines.size();
     for (std::size_t i = 0; i < count; ++i) {
         // States live until Sweep; the list may grow (and move) while routines start others.
         RoutineState* state = _routines[i].get();
-        if (!state->Done() && !state->running && FrameReady(*state, _world)) Resume(*state);
+        if (!state->Done() && !state->running && ready(*state)) Resume(*state);
     }
+}
+
+void RoutineScheduler::ResumeFrameWaiters() {
+    ResumeWhere([this](const RoutineState& state) { return FrameReady(state, _world); });
 }
 
 void RoutineScheduler::ResumeEndOfFrame() {
-    const std::size_t count = _routines.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        RoutineState* state = _routines[i].get();
-        if (!state->Done() && !state->running && state->wait == WaitKind::EndOfFrame) Resume(*state);
-    }
+    ResumeWhere([](const RoutineState& state) { return state.wait == WaitKind::EndOfFrame; });
 }
 
 void RoutineScheduler::ResumeFixedUpdate() {
-    const std::size_t count = _routines.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        RoutineState* state = _routines[i].get();
-        if (!state->Done() && !state->running && state->wait == WaitKind::FixedUpdate) Resume(*state);
-    }
+    ResumeWhere([](const RoutineState& state) { return state.wait == WaitKind::FixedUpdate; });
 }
 
 void RoutineScheduler::Sweep() {

@@ -46,13 +46,13 @@ public:
     std::size_t Count() const { return _routines.size(); }
 
 private:
-    void ResumeWhere(bool (*ready)(const RoutineState&, const RoutineScheduler&));
+    // Resumes, in start order, the routines listed when it begins whose wait is over by `ready`.
+    template <class Ready>
+    void ResumeWhere(Ready ready);
     static void Resume(RoutineState& state);
 
     World& _world;
     std::vector<std::shared_ptr<RoutineState>> _routines;
-
-    friend bool FrameWaiterReady(const RoutineState&, const RoutineScheduler&);
 };
 
 }  // namespace engine

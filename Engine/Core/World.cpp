@@ -11,7 +11,7 @@ const char* Application::Version() {
     return APP_VERSION;
 }
 
-World::World(WorldConfig config)
+World::World(const WorldConfig& config)
     : _dataDirectory(!config.dataDirectory.empty() ? config.dataDirectory
                      : config.appFolder.empty()    ? std::filesystem::path(".")
                                                    : KeyValueStore::DefaultDirectory(config.appFolder)),
@@ -24,7 +24,30 @@ World::~World() {
     ProcessDestruction();
     _objects.clear();
     _graveyard.clear();
+    _frameOrder.clear();
     while (!_services.empty()) _services.pop_back();
+}
+
+void World::AddService(std::unique_ptr<Subsystem> service) {
+    const int order = service->FrameOrder();
+    const auto at =
+        std::upper_bound(_frameOrder.begin(), _frameOrder.end(), order,
+                         [](int value, const Subsystem* other) { return value < other->FrameOrder(); });
+    _frameOrder.insert(at, service.get());
+    ++_frameOrderRevision;
+    _services.push_back(std::move(service));
+}
+
+template <class Hook>
+void World::RunServices(Hook&& hook) {
+    for (std::size_t i = 0; i < _frameOrder.size(); ++i) {
+        Subsystem* service = _frameOrder[i];
+        const std::uint64_t revision = _frameOrderRevision;
+        hook(*service);
+        if (revision != _frameOrderRevision)
+            i = static_cast<std::size_t>(std::find(_frameOrder.begin(), _frameOrder.end(), service) -
+                                         _frameOrder.begin());
+    }
 }
 
 KeyValueStore& World::Store() {
@@ -74,14 +97,13 @@ World::BuildScope::~BuildScope() {
         ++_world._buildDepth;
         for (Component* c : batch) {
             c->_awaitingBuild = false;
-            if (!c->IsDead()) _world.Activate(*c);
+            if (!c->IsDestroyed()) _world.Activate(*c);
         }
         --_world._buildDepth;
     }
 }
 
-void World::Register(GameObject& object, std::shared_ptr<Component> component) {
-    Component& c = *component;
+void World::Register(Component& c) {
     c._serial = ++_nextSerial;
     _components.push_back(&c);
     if (_buildDepth > 0) {
@@ -89,17 +111,16 @@ void World::Register(GameObject& object, std::shared_ptr<Component> component) {
         _pendingBuild.push_back(&c);
         return;
     }
-    (void)object;
     Activate(c);
 }
 
 void World::Activate(Component& c) {
-    if (!c._gameObject->ActiveInHierarchy() || c.IsDead()) return;
+    if (!c._gameObject->ActiveInHierarchy() || c.IsDestroyed()) return;
     if (!c._awoken) {
         c._awoken = true;
         Guarded("Awake", [&] { c.Awake(); });
     }
-    if (c._enabled && !c.IsDead() && c._gameObject->ActiveInHierarchy()) {
+    if (c._enabled && !c.IsDestroyed() && c._gameObject->ActiveInHierarchy()) {
         CallEnable(c);
         QueueStart(c);
     }
@@ -144,7 +165,7 @@ void World::RunPendingStarts() {
         auto batch = std::move(_pendingStart);
         _pendingStart.clear();
         for (Component* c : batch) {
-            if (c->IsDead()) continue;
+            if (c->IsDestroyed()) continue;
             c->_startQueued = false;
             if (c->_started) continue;
             if (!c->IsActiveAndEnabled()) continue;  // queued again when enabled
@@ -164,7 +185,7 @@ void World::AdmitStarted() {
         std::vector<Component*>& members = _phaseMembers[p];
         const auto middle = static_cast<std::ptrdiff_t>(members.size());
         for (Component* c : _newlyStarted)
-            if (!c->IsDead() && !c->HasLeft(phase)) members.push_back(c);
+            if (!c->IsDestroyed() && !c->HasLeft(phase)) members.push_back(c);
         std::inplace_merge(members.begin(), members.begin() + middle, members.end(), bySerial);
     }
     _newlyStarted.clear();
@@ -178,7 +199,7 @@ void World::ForEachStarted(Component::FramePhase phase, Fn&& fn) {
     bool someLeft = false;
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = members[i];
-        if (c->IsDead() || !c->_enabled || !c->_gameObject->ActiveInHierarchy()) continue;
+        if (c->IsDestroyed() || !c->_enabled || !c->_gameObject->ActiveInHierarchy()) continue;
         Guarded("Frame callback", [&] { fn(*c); });
         someLeft = someLeft || c->HasLeft(phase);
     }
@@ -193,8 +214,7 @@ void World::RunPhysicsSteps() {
         _fixedAccumulator -= step;
         _time.SetInFixedStep(true);
         ForEachStarted(Component::FramePhase::FixedUpdate, [](Component& c) { c.FixedUpdate(); });
-        for (std::size_t i = 0; i < _services.size(); ++i)
-            _services[i]->PhysicsStep(static_cast<float>(step));
+        RunServices([step](Subsystem& service) { service.PhysicsStep(static_cast<float>(step)); });
         _routines.ResumeFixedUpdate();
         _time.SetInFixedStep(false);
     }
@@ -206,21 +226,21 @@ void World::Step(float unscaledDeltaTime, std::optional<double> realSeconds) {
     _time.BeginFrame(unscaledDeltaTime, real);
     RunPendingStarts();
     RunPhysicsSteps();
-    for (std::size_t i = 0; i < _services.size(); ++i) _services[i]->PreUpdate();
+    RunServices([](Subsystem& service) { service.PreUpdate(); });
     RunPendingStarts();
     ForEachStarted(Component::FramePhase::Update, [](Component& c) { c.Update(); });
     _sdk->Update();
-    for (std::size_t i = 0; i < _services.size(); ++i) _services[i]->Update();
+    RunServices([](Subsystem& service) { service.Update(); });
     _routines.ResumeFrameWaiters();
-    for (std::size_t i = 0; i < _services.size(); ++i) _services[i]->Animate(_time.DeltaTime());
+    RunServices([this](Subsystem& service) { service.Animate(_time.DeltaTime()); });
     ForEachStarted(Component::FramePhase::LateUpdate, [](Component& c) { c.LateUpdate(); });
     ForEachStarted(Component::FramePhase::OnGUI, [](Component& c) { c.OnGUI(); });
-    for (std::size_t i = 0; i < _services.size(); ++i) _services[i]->AfterGui();
+    RunServices([](Subsystem& service) { service.AfterGui(); });
     _routines.ResumeEndOfFrame();
     ProcessDestruction();
     ProcessSceneLoad();
     _routines.Sweep();
-    for (std::size_t i = 0; i < _services.size(); ++i) _services[i]->EndFrame();
+    RunServices([](Subsystem& service) { service.EndFrame(); });
     _input.EndFrame();
 }
 
@@ -311,12 +331,12 @@ void World::ProcessDestruction() {
 
 void World::Compact() {
     _needsCompact = false;
-    std::erase_if(_components, [](const Component* c) { return c->IsDead(); });
+    std::erase_if(_components, [](const Component* c) { return c->IsDestroyed(); });
     for (auto& members : _phaseMembers)
-        std::erase_if(members, [](const Component* c) { return c->IsDead(); });
-    std::erase_if(_pendingStart, [](const Component* c) { return c->IsDead(); });
-    std::erase_if(_pendingBuild, [](const Component* c) { return c->IsDead(); });
-    std::erase_if(_changedObjects, [](const GameObject* o) { return o->IsDead(); });
+        std::erase_if(members, [](const Component* c) { return c->IsDestroyed(); });
+    std::erase_if(_pendingStart, [](const Component* c) { return c->IsDestroyed(); });
+    std::erase_if(_pendingBuild, [](const Component* c) { return c->IsDestroyed(); });
+    std::erase_if(_changedObjects, [](const GameObject* o) { return o->IsDestroyed(); });
     std::vector<std::shared_ptr<GameObject>> dead;
     std::erase_if(_objects, [&](const std::shared_ptr<GameObject>& o) {
         if (!o->_dead) return false;

@@ -35,7 +35,7 @@ struct WorldConfig {
 // Owns the scene objects and the world-wide facilities, and runs the frame loop.
 class World {
 public:
-    explicit World(WorldConfig config = {});
+    explicit World(const WorldConfig& config = {});
     ~World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;
@@ -56,7 +56,7 @@ public:
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
         for (const auto& object : _objects)
-            if (!object->IsDead() && (includeInactive || object->ActiveInHierarchy()))
+            if (!object->IsDestroyed() && (includeInactive || object->ActiveInHierarchy()))
                 if (T* found = object->GetComponent<T>()) return found;
         return nullptr;
     }
@@ -64,7 +64,7 @@ public:
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
         for (const auto& object : _objects)
-            if (!object->IsDead() && (includeInactive || object->ActiveInHierarchy()))
+            if (!object->IsDestroyed() && (includeInactive || object->ActiveInHierarchy()))
                 object->GetComponents(out);
         return out;
     }
@@ -96,7 +96,7 @@ public:
     // mirrors the scene (the physics world); destroyed objects drop out.
     void TakeChangedObjects(std::vector<GameObject*>& out);
 
-    // A world-wide facility, created on first use with a World& argument.
+    // A world-wide facility, created on first use with a World& argument. Its hooks run in its FrameOrder.
     template <class T>
     T& Service() {
         const std::type_index key(typeid(T));
@@ -104,7 +104,7 @@ public:
         auto service = std::make_unique<T>(*this);
         T& ref = *service;
         _serviceIndex.emplace(key, service.get());
-        _services.push_back(std::move(service));
+        AddService(std::move(service));
         return ref;
     }
     template <class T>
@@ -133,7 +133,7 @@ private:
     friend class GameObject;
     friend class Component;
 
-    void Register(GameObject& object, std::shared_ptr<Component> component);
+    void Register(Component& component);
     void Activate(Component& component);
     void OnHierarchyActivated(GameObject& object);
     void OnHierarchyDeactivated(GameObject& object);
@@ -179,7 +179,14 @@ private:
     std::uint64_t _sceneRevision = 0;
     std::vector<GameObject*> _changedObjects;
 
-    std::vector<std::unique_ptr<Subsystem>> _services;
+    void AddService(std::unique_ptr<Subsystem> service);
+    // Runs a hook of every service in frame order; a service made inside a hook joins in its place.
+    template <class Hook>
+    void RunServices(Hook&& hook);
+
+    std::vector<std::unique_ptr<Subsystem>> _services;  // in creation order, released in reverse
+    std::vector<Subsystem*> _frameOrder;                // by FrameOrder, then creation
+    std::uint64_t _frameOrderRevision = 0;
     std::unordered_map<std::type_index, Subsystem*> _serviceIndex;
 };
 

@@ -62,8 +62,8 @@ ColliderProxy::SyncResult ColliderProxy::Sync() {
 
 bool ColliderProxy::IsDying() const {
     for (const GameObject* node = &_collider->gameObject(); node != nullptr; node = node->Parent())
-        if (node->IsDestroyRequested() || node->IsDead()) return true;
-    return _collider->IsDestroyRequested() || _collider->IsDead();
+        if (node->IsDestroyRequested() || node->IsDestroyed()) return true;
+    return _collider->IsDestroyRequested() || _collider->IsDestroyed();
 }
 
 void ColliderProxy::SetBody(BodyProxy* body, bool simulated) {

@@ -53,7 +53,7 @@ void ContactReporter::NotifySide(Collider& self, Collider& other, const ContactE
     const auto notify = [&](GameObject& target) {
         const auto components = target.Components();  // callbacks may add components
         for (const auto& component : components) {
-            if (component->IsDead() || !component->IsActiveAndEnabled()) continue;
+            if (component->IsDestroyed() || !component->IsActiveAndEnabled()) continue;
             Guarded("Contact callback", [&] {
                 switch (event.Type) {
                     case ContactEvent::Kind::TriggerEnter:

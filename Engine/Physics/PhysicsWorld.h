@@ -47,6 +47,7 @@ class World;
 // collider that the box already overlaps at its start, at distance 0.
 class PhysicsWorld final : public Subsystem {
 public:
+    int FrameOrder() const override { return ServiceOrder::PHYSICS; }
     explicit PhysicsWorld(World& world);
     ~PhysicsWorld() override;
     PhysicsWorld(const PhysicsWorld&) = delete;

@@ -46,6 +46,7 @@ struct GuiCommand {
 // the next frame.
 class DebugGui : public Subsystem {
 public:
+    int FrameOrder() const override { return ServiceOrder::DEBUG_GUI; }
     static constexpr float DEFAULT_FONT_SIZE = 14.f;
 
     explicit DebugGui(World& world);

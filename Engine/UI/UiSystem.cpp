@@ -15,7 +15,7 @@
 namespace engine {
 namespace {
 bool Usable(const Component& component) {
-    return !component.IsDead() && component.IsActiveAndEnabled();
+    return !component.IsDestroyed() && component.IsActiveAndEnabled();
 }
 
 template <class Handler>
@@ -49,7 +49,7 @@ bool TakesPresses(const GameObject& object) {
 // Calls every usable handler of the receiver; a failing handler is logged and the others still run.
 template <class Handler, class Call>
 void Deliver(GameObject* receiver, Call&& call) {
-    if (receiver == nullptr || receiver->IsDead() || !receiver->ActiveInHierarchy()) return;
+    if (receiver == nullptr || receiver->IsDestroyed() || !receiver->ActiveInHierarchy()) return;
     std::vector<Ref<Component>> targets;
     for (const auto& component : receiver->Components())
         if (dynamic_cast<Handler*>(component.get()) != nullptr) targets.emplace_back(component.get());

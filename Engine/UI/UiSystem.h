@@ -24,6 +24,7 @@ class World;
 // click when down and up land on the same click handler.
 class UiSystem : public Subsystem {
 public:
+    int FrameOrder() const override { return ServiceOrder::UI; }
     explicit UiSystem(World& world);
 
     void PreUpdate() override;

@@ -30,7 +30,7 @@ void VisitInDrawOrder(const Canvas& canvas, Visitor&& visit) {
         // By index: a visitor may add children.
         for (std::size_t i = 0; i < object.Children().size(); ++i) {
             GameObject* child = object.Children()[i];
-            if (child->IsDead() || !child->ActiveSelf()) continue;
+            if (child->IsDestroyed() || !child->ActiveSelf()) continue;
             const RectTransform* placement = child->GetComponent<RectTransform>();
             self(self, *child, placement ? placement->RectIn(rect) : rect);
         }

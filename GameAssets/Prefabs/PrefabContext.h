@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Engine/Core/Template.h"
+#include "GameAssets/Design/DesignData.h"
 #include "GameAssets/Prefabs/Art/ArtData.h"
-#include "GameAssets/Scenes/DesignData.h"
 
 namespace engine {
 class World;

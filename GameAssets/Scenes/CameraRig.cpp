@@ -2,9 +2,9 @@
 
 #include "Engine/Core/World.h"
 #include "Engine/Render/Camera.h"
+#include "GameAssets/Design/DesignData.h"
 #include "GameAssets/MainHeroes/Player/Scripts/PlayerCamera/CameraController.h"
 #include "GameAssets/MainHeroes/Player/Scripts/PlayerCamera/ShakeTransform.h"
-#include "GameAssets/Scenes/DesignData.h"
 #include "GameAssets/Scenes/SceneReaders.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Render/RenderSettings.h"
 #include "GameAssets/Barricades/Common/Scripts/BarricadeManager.h"
+#include "GameAssets/Design/DesignData.h"
 #include "GameAssets/MainHeroes/Player/Scripts/PlayerController.h"
 #include "GameAssets/Prefabs/Art/ArtData.h"
 #include "GameAssets/Prefabs/Art/DuskLighting.h"
@@ -21,7 +22,6 @@
 #include "GameAssets/Prefabs/Zombies/ZombiePrefabs.h"
 #include "GameAssets/Prefabs/Zombies/ZombieTriggers.h"
 #include "GameAssets/Scenes/CameraRig.h"
-#include "GameAssets/Scenes/DesignData.h"
 #include "GameAssets/Scenes/LaneBuilder.h"
 #include "GameAssets/Scripts/Management/GameController.h"
 #include "GameAssets/Scripts/Management/LineController.h"
@@ -61,11 +61,11 @@ void GameScene::Build(engine::World& world, const DesignData& data) {
     CameraController& camera = CameraRig::Build(world, data, views3d);
     const HeroParts hero = HeroPrefab::Build(context, &camera);
 
-    engine::GameObject& barricadesObject = world.CreateObject("barricade_manager");
+    engine::GameObject& barricadesObject = world.CreateObject(BarricadeManager::TAG);
     auto& barricades = barricadesObject.AddComponent<BarricadeManager>();
     BarricadeLayout::Build(context, lines, barricades);
 
-    engine::GameObject& spawnerObject = world.CreateObject("spawner");
+    engine::GameObject& spawnerObject = world.CreateObject(ZombieSpawner::TAG);
     spawnerObject.SetTag(ZombieSpawner::TAG);
     auto& math = spawnerObject.AddComponent<ZombieMath>();
     auto& rewards = spawnerObject.AddComponent<RewardManager>();

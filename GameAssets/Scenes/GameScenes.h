@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameAssets/Scenes/DesignData.h"
+#include "GameAssets/Design/DesignData.h"
 
 #include <memory>
 

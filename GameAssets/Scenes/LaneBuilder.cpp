@@ -1,7 +1,7 @@
 #include "GameAssets/Scenes/LaneBuilder.h"
 
 #include "Engine/Core/World.h"
-#include "GameAssets/Scenes/DesignData.h"
+#include "GameAssets/Design/DesignData.h"
 #include "GameAssets/Scripts/Management/LineController.h"
 
 #include <string>
@@ -13,7 +13,7 @@ LineController& LaneBuilder::Build(engine::World& world, const DesignData& data)
     const float startZ = design::Float(lanes, "startZ", 0.f);
     const float endZ = design::Float(lanes, "endZ", 46.f);
 
-    engine::GameObject& root = world.CreateObject("lines");
+    engine::GameObject& root = world.CreateObject(LineController::TAG);
     root.SetTag(LineController::TAG);
     auto& controller = root.AddComponent<LineController>();
     std::vector<Line> list;

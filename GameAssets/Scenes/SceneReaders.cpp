@@ -1,6 +1,6 @@
 #include "GameAssets/Scenes/SceneReaders.h"
 
-#include "GameAssets/Scenes/DesignData.h"
+#include "GameAssets/Design/DesignData.h"
 
 namespace design {
 

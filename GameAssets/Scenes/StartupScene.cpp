@@ -3,8 +3,8 @@
 #include "Engine/Core/World.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/RenderSettings.h"
+#include "GameAssets/Design/DesignData.h"
 #include "GameAssets/Prefabs/UI/UiScreens.h"
-#include "GameAssets/Scenes/DesignData.h"
 #include "GameAssets/Scripts/Management/GameLoader.h"
 
 void StartupScene::Build(engine::World& world, const DesignData& data, const char* gameSceneName) {

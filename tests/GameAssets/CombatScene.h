@@ -356,8 +356,8 @@ public:
         object.AddComponent<engine::MeshRenderer>();
         auto& loadout = object.AddComponent<SkinAmmunitionController>();
         object.AddComponent<SkinAnimationController>();
-        auto& skin = object.AddComponent<SkinController>();
-        skin._skinID = "skin_0";
+        auto& controller = object.AddComponent<SkinController>();
+        controller._skinID = "skin_0";
         auto weapon = [&](const char* name, const std::string& id, WeaponType type) -> Weapon& {
             auto& w = world.CreateObject(name, &object);
             w.SetActive(false);
@@ -379,7 +379,7 @@ public:
         auto& marker = world.CreateObject("grenade_marker", &object);
         marker.transform().SetLocalPosition(engine::Vec3(0.f, 1.5f, 1.f));
         loadout._grenadePosition = &marker;
-        return skin;
+        return controller;
     }
 
     engine::Template GrenadeTemplate(int damage = 50, float radius = 2.f) {
@@ -397,8 +397,8 @@ public:
         });
     }
 
-    void BuildHero(std::shared_ptr<Player> profile = nullptr) {
-        this->profile = profile ? profile : MakeProfile();
+    void BuildHero(std::shared_ptr<Player> player = nullptr) {
+        profile = player ? player : MakeProfile();
         gameInfo = std::make_shared<GameInfo>(this->profile);
         BuildCamera();
         auto& object = world.CreateObject("hero");
@@ -452,13 +452,13 @@ public:
     }
 
     // The full scene: lanes, hero and spawner.
-    void BuildBattlefield(std::shared_ptr<Player> profile = nullptr) {
+    void BuildBattlefield(std::shared_ptr<Player> player = nullptr) {
         // Zombies pass through each other, as bullets pass through bullets.
         auto& physics = world.Service<engine::PhysicsWorld>();
         physics.SetLayerCollision(ZOMBIE_LAYER, ZOMBIE_LAYER, false);
         physics.SetLayerCollision(BULLET_LAYER, BULLET_LAYER, false);
         BuildLanes();
-        BuildHero(std::move(profile));
+        BuildHero(std::move(player));
         BuildSpawner();
         spawner->Awake();
     }

@@ -168,8 +168,9 @@ TEST_F(GameTourTest, ASessionFromTheMenuToTheResultAndBack) {
 
     ASSERT_TRUE(Click("PLAY"));
     ASSERT_TRUE(RunUntil(
-        [&] { return GameInfo::Current() != nullptr && GameInfo::Current()->WaveNumber() >= 1; }, 30 * 15));
-    GameInfo& session = *GameInfo::Current();
+        [&] { return GameInfo::Current(*world) != nullptr && GameInfo::Current(*world)->WaveNumber() >= 1; },
+        30 * 15));
+    GameInfo& session = *GameInfo::Current(*world);
     session.PlayerData().AddGrenades(3);
     session.PlayerData().AddHammers(30);
 

@@ -281,7 +281,11 @@ TEST(SessionReplay, PausesFocusLossAPurchaseAndALootBoxReplayAlike) {
     session.Frames(10);
     ASSERT_TRUE(session.PressCheat("Kill all zombies"));
     ASSERT_TRUE(session.RunUntil(
-        [] { return GameInfo::Current() != nullptr && GameInfo::Current()->LootBoxCount() >= 1; }, 60 * 10));
+        [&] {
+            const GameInfo* current = GameInfo::Current(*session.world);
+            return current != nullptr && current->LootBoxCount() >= 1;
+        },
+        60 * 10));
     session.PushKey(SDLK_F1);
     session.Frames(2);
     ASSERT_TRUE(session.FallAndReturnToMenu());

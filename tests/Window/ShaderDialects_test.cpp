@@ -57,6 +57,6 @@ TEST_P(ShaderDialectTest, EveryProgramCompilesAndLinks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialects, ShaderDialectTest, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "GlslEs300" : "Glsl330Core"; });
+                         [](const auto& test) { return test.param ? "GlslEs300" : "Glsl330Core"; });
 
 }  // namespace

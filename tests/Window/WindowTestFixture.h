@@ -67,8 +67,8 @@ protected:
         return r;
     }
 
-    engine::Vec2 ScreenOf(const engine::Vec3& world) const {
-        const auto p = camera->WorldToScreenPoint(world, {app->Window().DrawableSize()});
+    engine::Vec2 ScreenOf(const engine::Vec3& point) const {
+        const auto p = camera->WorldToScreenPoint(point, {app->Window().DrawableSize()});
         return p ? engine::Vec2(*p) : engine::Vec2(-1.f);
     }
 

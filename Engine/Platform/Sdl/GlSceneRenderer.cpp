@@ -86,13 +86,9 @@ void GlSceneRenderer::Upload(const std::vector<const std::vector<DrawBatch>*>& l
             _instanceScratch.insert(_instanceScratch.end(), batch.instances.begin(), batch.instances.end());
     glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
     const std::size_t bytes = _instanceScratch.size() * sizeof(InstanceData);
-    if (bytes > _instanceCapacity) {
-        _instanceCapacity = bytes + bytes / 2;
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instanceCapacity), nullptr, GL_STREAM_DRAW);
-    } else {
-        // Orphan last frame's contents.
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instanceCapacity), nullptr, GL_STREAM_DRAW);
-    }
+    if (bytes > _instanceCapacity) _instanceCapacity = bytes + bytes / 2;
+    // A fresh store every frame also orphans last frame's contents.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_instanceCapacity), nullptr, GL_STREAM_DRAW);
     if (bytes > 0)
         glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), _instanceScratch.data());
 }

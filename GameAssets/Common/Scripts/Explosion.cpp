@@ -20,7 +20,7 @@ void Explosion::Explode(float damage, engine::LayerMask mask) {
     for (const engine::Ref<Zombie>& zombie : hits)
         if (Zombie* target = zombie.Get()) target->RecieveDamage(damage, true);
 
-    if (engine::GameObject* hero = world.FindWithTag("Player"))
+    if (engine::GameObject* hero = world.FindWithTag(PlayerController::TAG))
         if (PlayerController* player = hero->GetComponent<PlayerController>())
             player->ShakeCamera(SHAKE_TIME);
 

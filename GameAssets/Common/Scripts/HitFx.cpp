@@ -11,7 +11,7 @@ void HitFx::Start() {
 }
 
 void HitFx::Play() {
-    if (IsDead() || gameObject().IsDead()) return;
+    if (IsDestroyed() || gameObject().IsDestroyed()) return;
     if (!gameObject().ActiveInHierarchy()) return;
     _flashRoutine.Stop();
     _flashRoutine = StartCoroutine(AnimatedEmission());

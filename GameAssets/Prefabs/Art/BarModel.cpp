@@ -2,9 +2,9 @@
 
 #include "Engine/Core/World.h"
 #include "Engine/Render/MeshRenderer.h"
+#include "GameAssets/Design/DesignData.h"
 #include "GameAssets/Prefabs/Art/ModelBuilder.h"
 #include "GameAssets/Prefabs/Art/RenderLooks.h"
-#include "GameAssets/Scenes/DesignData.h"
 
 #include <algorithm>
 

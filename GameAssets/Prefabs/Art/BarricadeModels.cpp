@@ -1,8 +1,8 @@
 #include "GameAssets/Prefabs/Art/BarricadeModels.h"
 
 #include "Engine/Core/World.h"
+#include "GameAssets/Design/DesignData.h"
 #include "GameAssets/Prefabs/Art/ModelBuilder.h"
-#include "GameAssets/Scenes/DesignData.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,11 +1,11 @@
 #include "GameAssets/Prefabs/Art/CharacterDresser.h"
 
 #include "Engine/Core/World.h"
+#include "GameAssets/Design/DesignData.h"
 #include "GameAssets/Prefabs/Art/CharacterModels.h"
 #include "GameAssets/Prefabs/Art/CharacterPoser.h"
 #include "GameAssets/Prefabs/Art/PickupModels.h"
 #include "GameAssets/Prefabs/Art/WeaponModels.h"
-#include "GameAssets/Scenes/DesignData.h"
 
 namespace art {
 

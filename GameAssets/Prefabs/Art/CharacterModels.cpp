@@ -1,8 +1,9 @@
 #include "GameAssets/Prefabs/Art/CharacterModels.h"
 
+#include "GameAssets/Design/DesignData.h"
 #include "GameAssets/Prefabs/Art/CharacterPoser.h"
 #include "GameAssets/Prefabs/Art/WeaponModels.h"
-#include "GameAssets/Scenes/DesignData.h"
+#include "GameAssets/Zombies/ZombieKinds.h"
 
 #include <algorithm>
 
@@ -54,9 +55,6 @@ Proportions ReadBuild(const Json& node, Proportions b) {
     b.Eyes = design::Bool(node, "eyes", b.Eyes);
     return b;
 }
-
-const std::vector<std::string> kZombieLooks{"Casual",  "Fast",     "Giant",  "Courier", "Burrito",
-                                            "Soldier", "Summoner", "Healer", "Summon",  "Necromancer"};
 
 class HumanoidWriter {
 public:
@@ -163,12 +161,18 @@ Json CompletePalette(Json palette) {
 }  // namespace
 
 std::string CharacterModels::ZombieLookName(int zombieKind) {
-    if (zombieKind < 1 || zombieKind > static_cast<int>(kZombieLooks.size())) return {};
-    return kZombieLooks[static_cast<std::size_t>(zombieKind - 1)];
+    for (const ZombieKind& kind : ZombieKinds::All())
+        if (static_cast<int>(kind.Type) == zombieKind) return kind.Name;
+    return {};
 }
 
 const std::vector<std::string>& CharacterModels::ZombieLooks() {
-    return kZombieLooks;
+    static const std::vector<std::string> looks = [] {
+        std::vector<std::string> names;
+        for (const ZombieKind& kind : ZombieKinds::All()) names.emplace_back(kind.Name);
+        return names;
+    }();
+    return looks;
 }
 
 int CharacterModels::VariantCount(const ArtData& art, const std::string& look) {

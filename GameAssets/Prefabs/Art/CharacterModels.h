@@ -15,7 +15,7 @@ class CharacterPoser;
 
 class CharacterModels {
 public:
-    // Look names of the zombie kinds, by kind number 1..10 ("Casual" .. "Necromancer"); empty for others.
+    // Look names of the registered zombie kinds, by kind number; empty for others.
     static std::string ZombieLookName(int zombieKind);
     static const std::vector<std::string>& ZombieLooks();
 

@@ -1,6 +1,6 @@
 #include "GameAssets/Prefabs/Art/EffectLooks.h"
 
-#include "GameAssets/Scenes/DesignData.h"
+#include "GameAssets/Design/DesignData.h"
 
 namespace art {
 

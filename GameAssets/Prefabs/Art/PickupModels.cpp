@@ -1,9 +1,9 @@
 #include "GameAssets/Prefabs/Art/PickupModels.h"
 
 #include "Engine/Core/World.h"
+#include "GameAssets/Design/DesignData.h"
 #include "GameAssets/Prefabs/Art/ModelBuilder.h"
 #include "GameAssets/Prefabs/Art/Spinner.h"
-#include "GameAssets/Scenes/DesignData.h"
 
 namespace art {
 

@@ -2,8 +2,8 @@
 
 #include "Engine/Core/World.h"
 #include "Engine/Render/ParticleSystem.h"
+#include "GameAssets/Design/DesignData.h"
 #include "GameAssets/Prefabs/Art/ModelBuilder.h"
-#include "GameAssets/Scenes/DesignData.h"
 
 #include <algorithm>
 #include <random>

@@ -41,7 +41,7 @@ HeroParts HeroPrefab::Build(const PrefabContext& ctx, CameraController* camera, 
     body.SetUseGravity(false);
 
     HeroParts parts;
-    HealthBar3D& bar = HeroBar::Build(world, ctx.Art, "health", object, "player_hp_bar");
+    HealthBar3D& bar = HeroBar::Build(world, ctx.Art, "health", object, HeroEffectProcessor::HEALTH_BAR_NAME);
     bar.gameObject().transform().SetLocalPosition(
         design::Vec3(design::Child(hero, "healthBar"), "offset", engine::Vec3(0.f, 2.35f, 0.f)));
     parts.HealthBar = &object.AddComponent<PlayerHealthBar>();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/UI/Sprite.h"
-#include "GameAssets/Scenes/DesignData.h"
+#include "GameAssets/Design/DesignData.h"
 #include "GameAssets/UI/GameShopUI/Scripts/GameShopGood.h"
 #include "GameAssets/UI/SkinsShopUI/Scripts/SkinInfo.h"
 

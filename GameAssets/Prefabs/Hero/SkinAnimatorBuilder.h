@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Engine/Animation/AnimatorController.h"
+#include "GameAssets/Design/DesignData.h"
 #include "GameAssets/Prefabs/Hero/WeaponDesign.h"
-#include "GameAssets/Scenes/DesignData.h"
 
 #include <memory>
 #include <string>

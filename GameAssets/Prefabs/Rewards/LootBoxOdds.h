@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GameAssets/Scenes/DesignData.h"
+#include "GameAssets/Design/DesignData.h"
 #include "GameAssets/UI/LootBoxUI/Scripts/LootBoxUI.h"
 
 // The loot box screen's roll thresholds and prize ranges from lootbox.json, written into its scene values.

@@ -1,7 +1,7 @@
 #include "GameAssets/Prefabs/UI/UiTheme.h"
 
 #include "Engine/UI/SpritePainter.h"
-#include "GameAssets/Scenes/DesignData.h"
+#include "GameAssets/Design/DesignData.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Json.h"
-#include "GameAssets/Scenes/DesignData.h"
+#include "GameAssets/Design/DesignData.h"
 #include "GameAssets/Scripts/Management/ZombieTypeParams.h"
 
 #include <vector>

@@ -1,6 +1,6 @@
 #include "GameAssets/Prefabs/Zombies/ZombieAnimatorBuilder.h"
 
-#include "GameAssets/Scenes/DesignData.h"
+#include "GameAssets/Design/DesignData.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,44 +1,30 @@
 #include "GameAssets/Prefabs/Zombies/ZombieKindDesign.h"
 
+#include "Engine/Core/Log.h"
+#include "GameAssets/Zombies/ZombieKinds.h"
+
 #include <array>
 #include <utility>
 
 namespace zombiekind {
 
-namespace {
-constexpr std::array<std::pair<::ZombieType, const char*>, 10> NAMES{{
-    {::ZombieType::Casual, "Casual"},
-    {::ZombieType::Fast, "Fast"},
-    {::ZombieType::Giant, "Giant"},
-    {::ZombieType::Courier, "Courier"},
-    {::ZombieType::Burrito, "Burrito"},
-    {::ZombieType::Soldier, "Soldier"},
-    {::ZombieType::Summoner, "Summoner"},
-    {::ZombieType::Healer, "Healer"},
-    {::ZombieType::Summon, "Summon"},
-    {::ZombieType::Necromancer, "Necromancer"},
-}};
-}  // namespace
-
 const std::vector<::ZombieType>& AllKinds() {
     static const std::vector<::ZombieType> kinds = [] {
         std::vector<::ZombieType> list;
-        for (const auto& [type, name] : NAMES) list.push_back(type);
+        for (const ZombieKind& kind : ZombieKinds::All()) list.push_back(kind.Type);
         return list;
     }();
     return kinds;
 }
 
 std::string Name(::ZombieType type) {
-    for (const auto& [kind, name] : NAMES)
-        if (kind == type) return name;
-    return "None";
+    const ZombieKind* kind = ZombieKinds::Find(type);
+    return kind != nullptr ? kind->Name : "None";
 }
 
 std::optional<::ZombieType> FromName(const std::string& name) {
-    for (const auto& [kind, text] : NAMES)
-        if (name == text) return kind;
-    return std::nullopt;
+    const ZombieKind* kind = ZombieKinds::Find(name);
+    return kind != nullptr ? std::optional<::ZombieType>(kind->Type) : std::nullopt;
 }
 
 engine::AnimationCurve Curve(const engine::Json& node, const char* key,
@@ -75,6 +61,23 @@ engine::LayerMask Mask(const engine::Json& names, const GameLayers& layers) {
 }  // namespace zombiekind
 
 namespace {
+using design::ValueType;
+
+// A kind's record and "defaults": every member Read takes, and the special kinds' parts.
+const std::initializer_list<design::Member> KIND_SHAPE{
+    {"healthMin", ValueType::Number},    {"healthMax", ValueType::Number},
+    {"speed", ValueType::Number},        {"damage", ValueType::Number},
+    {"score", ValueType::Number},        {"ragePoints", ValueType::Number},
+    {"strafe", ValueType::Bool},         {"canFall", ValueType::Bool},
+    {"pushBackTime", ValueType::Number}, {"pushBackScale", ValueType::Number},
+    {"pushBackCurve", ValueType::Curve}, {"enemyLayers", ValueType::List},
+    {"colliderSize", ValueType::List},   {"growls", ValueType::List},
+    {"hitFlashTime", ValueType::Number}, {"hitFlashCurve", ValueType::Curve},
+    {"clips", ValueType::Record},        {"barrel", ValueType::Record},
+    {"poison", ValueType::Record},       {"weapon", ValueType::Record},
+    {"summon", ValueType::Record},
+};
+
 // `over`'s members replace `base`'s, one level deep.
 engine::Json Merge(const engine::Json& base, const engine::Json& over) {
     engine::Json merged = base.is_object() ? base : engine::Json::object();
@@ -120,4 +123,25 @@ ZombieKindDesign ZombieKindDesign::Read(const engine::Json& file, ::ZombieType t
         zombiekind::Curve(node, "hitFlashCurve", engine::AnimationCurve::Linear(0.f, 1.f, 1.f, 0.f));
     kind.Clips = Merge(design::Child(file, "clips"), design::Child(record, "clips"));
     return kind;
+}
+
+int ZombieKindDesign::CheckFile(const engine::Json& file) {
+    int warnings = design::CheckShape(file,
+                                      {{"defaults", ValueType::Record},
+                                       {"clips", ValueType::Record},
+                                       {"kinds", ValueType::Record},
+                                       {"triggers", ValueType::Record}},
+                                      "zombies.json");
+    warnings += design::CheckShape(design::Child(file, "defaults"), KIND_SHAPE, "zombies.json \"defaults\"");
+    const engine::Json& kinds = design::Child(file, "kinds");
+    for (auto it = kinds.begin(); it != kinds.end(); ++it) {
+        const std::string where = "zombies.json kind \"" + it.key() + "\"";
+        if (ZombieKinds::Find(it.key()) == nullptr) {
+            engine::Log::Warning("{} is not a registered kind", where);
+            ++warnings;
+            continue;
+        }
+        warnings += design::CheckShape(it.value(), KIND_SHAPE, where);
+    }
+    return warnings;
 }

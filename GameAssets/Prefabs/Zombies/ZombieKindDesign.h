@@ -37,6 +37,9 @@ struct ZombieKindDesign {
 
     // `file` is the whole zombies.json.
     static ZombieKindDesign Read(const engine::Json& file, ::ZombieType type, const GameLayers& layers);
+    // Warns about members of zombies.json's records that nothing reads or that have the wrong type, and
+    // about kinds that are not registered; gives the number of warnings.
+    static int CheckFile(const engine::Json& file);
 };
 
 // Kind names as used in the data files ("Casual" .. "Necromancer").

@@ -14,15 +14,9 @@
 #include "GameAssets/Prefabs/Zombies/DamageNumberPrefab.h"
 #include "GameAssets/Prefabs/Zombies/ZombieAnimatorBuilder.h"
 #include "GameAssets/Prefabs/Zombies/ZombieKindDesign.h"
-#include "GameAssets/Prefabs/Zombies/ZombieSpecialParts.h"
 #include "GameAssets/Scripts/ActiveEffects/ZombieEffectProcessor.h"
-#include "GameAssets/Zombies/City/BurritoCity/Scripts/ZombieBurritoCity.h"
-#include "GameAssets/Zombies/City/CourierCity/Scripts/ZombieCourierCity.h"
-#include "GameAssets/Zombies/City/GiantCity/Scripts/ZombieGiantCity.h"
-#include "GameAssets/Zombies/City/NecromancerCity/Scripts/ZombieNecromancerCity.h"
-#include "GameAssets/Zombies/City/SoldierCity/Scripts/ZombieSoldierCity.h"
-#include "GameAssets/Zombies/City/SummonerCity/Scripts/ZombieSummonerCity.h"
 #include "GameAssets/Zombies/Common/Scripts/Zombie.h"
+#include "GameAssets/Zombies/ZombieKinds.h"
 
 #include <memory>
 
@@ -35,57 +29,12 @@ struct KindShared {
     ZombieKindDesign Design;
     std::shared_ptr<const engine::AnimatorController> Controller;
     std::vector<std::shared_ptr<const engine::AudioClip>> Growls;
-    std::shared_ptr<const engine::AudioClip> ShotClip;  // soldiers' rifle
+    ZombieKindBuilder AddKind;  // empty: a plain zombie
     engine::Template DamageNumber;
     GameLayers Layers;
     std::shared_ptr<const art::ArtData> Art;
     int NextVariant = 0;  // colour variants taken in turn
 };
-
-Zombie& AddKindComponent(engine::GameObject& object, ::ZombieType type) {
-    switch (type) {
-        case ::ZombieType::Giant:
-            return object.AddComponent<ZombieGiantCity>();
-        case ::ZombieType::Courier:
-            return object.AddComponent<ZombieCourierCity>();
-        case ::ZombieType::Burrito:
-            return object.AddComponent<ZombieBurritoCity>();
-        case ::ZombieType::Soldier:
-            return object.AddComponent<ZombieSoldierCity>();
-        case ::ZombieType::Summoner:
-            return object.AddComponent<ZombieSummonerCity>();
-        case ::ZombieType::Necromancer:
-            return object.AddComponent<ZombieNecromancerCity>();
-        default:
-            return object.AddComponent<Zombie>();
-    }
-}
-
-void AddSpecialParts(Zombie& zombie, engine::GameObject& object, const art::ZombieDress& dress,
-                     const KindShared& shared) {
-    const engine::Json& record = shared.Design.Record;
-    switch (shared.Design.Type) {
-        case ::ZombieType::Courier:
-            if (engine::GameObject* barrel = dress.Barrel.Get())
-                ZombieSpecialParts::AddBarrel(static_cast<ZombieCourierCity&>(zombie), *barrel, record,
-                                              shared.Layers);
-            break;
-        case ::ZombieType::Burrito:
-            ZombieSpecialParts::AddPoisonBurst(static_cast<ZombieBurritoCity&>(zombie), object, record,
-                                               *shared.Art, shared.Layers);
-            break;
-        case ::ZombieType::Soldier:
-            ZombieSpecialParts::AddEnemyWeapon(static_cast<ZombieSoldierCity&>(zombie), object,
-                                               dress.Muzzle.Get(), record, *shared.Art, shared.Layers,
-                                               shared.ShotClip);
-            break;
-        case ::ZombieType::Summoner:
-            ZombieSpecialParts::SetMinions(static_cast<ZombieSummonerCity&>(zombie), record);
-            break;
-        default:
-            break;
-    }
-}
 
 engine::GameObject& BuildZombie(engine::World& world, KindShared& shared) {
     const ZombieKindDesign& kind = shared.Design;
@@ -109,7 +58,8 @@ engine::GameObject& BuildZombie(engine::World& world, KindShared& shared) {
     flash._fxTime = kind.HitFlashTime;
     auto& effects = object.AddComponent<ZombieEffectProcessor>();
 
-    Zombie& zombie = AddKindComponent(object, kind.Type);
+    Zombie& zombie = shared.AddKind ? shared.AddKind({object, dress, kind.Record, *shared.Art, shared.Layers})
+                                    : object.AddComponent<Zombie>();
     zombie._zombieType = kind.Type;
     zombie._speed = kind.Speed;
     zombie._enemyMask = kind.EnemyMask;
@@ -129,7 +79,6 @@ engine::GameObject& BuildZombie(engine::World& world, KindShared& shared) {
     zombie._damage = kind.Damage;
     zombie.RagePoints = kind.RagePoints;
     zombie.Score = kind.Score;
-    AddSpecialParts(zombie, object, dress, shared);
     return object;
 }
 
@@ -146,17 +95,19 @@ void SetZombieLayerPairs(engine::World& world, const GameLayers& layers) {
 std::vector<ZombieTypePrefabPair> ZombiePrefabs::Build(const PrefabContext& context) {
     SetZombieLayerPairs(context.World, context.Layers);
     const engine::Json& file = context.Data.File("zombies");
+    ZombieKindDesign::CheckFile(file);
     const engine::Template damageNumber = DamageNumberPrefab::Build(art::DamageTextLook::Read(context.Art));
     // The scene's art data may be gone by the time zombies are made.
     const auto artCopy = std::make_shared<const art::ArtData>(context.Art);
     std::vector<ZombieTypePrefabPair> templates;
-    for (::ZombieType type : zombiekind::AllKinds()) {
+    for (const ZombieKind& registered : ZombieKinds::All()) {
+        const ::ZombieType type = registered.Type;
         auto shared = std::make_shared<KindShared>();
         shared->Design = ZombieKindDesign::Read(file, type, context.Layers);
         shared->Controller = ZombieAnimatorBuilder::Build(shared->Design.Name, shared->Design.Clips,
-                                                          type == ::ZombieType::Courier ? 1.f : 0.f);
+                                                          registered.SecondLayerWeight);
         for (int variant : shared->Design.Growls) shared->Growls.push_back(GameSounds::ZombieGrowl(variant));
-        if (type == ::ZombieType::Soldier) shared->ShotClip = GameSounds::RifleShot();
+        if (registered.MakeBuilder) shared->AddKind = registered.MakeBuilder();
         shared->DamageNumber = damageNumber;
         shared->Layers = context.Layers;
         shared->Art = artCopy;

@@ -1,24 +1,36 @@
 #include "GameAssets/Scripts/Dto/GameInfo.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Subsystem.h"
+#include "Engine/Core/World.h"
 #include "GameAssets/Scripts/Dto/CounterMath.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 
-GameInfo* GameInfo::_currentGameInfo = nullptr;
+namespace {
+// The world's newest session record; it reads as none once the record is gone.
+struct CurrentGameInfoSlot : engine::Subsystem {
+    explicit CurrentGameInfoSlot(engine::World& /*world*/) {}
+    std::weak_ptr<GameInfo> info;
+};
+}  // namespace
 
 GameInfo::GameInfo(std::shared_ptr<Player> playerData) : _player(std::move(playerData)) {
     if (!_player) {
         engine::Log::Warning("A session record was made without a profile; using a fresh one");
         _player = std::make_shared<Player>();
     }
-    _currentGameInfo = this;
 }
 
-GameInfo::~GameInfo() {
-    if (_currentGameInfo == this) _currentGameInfo = nullptr;
+GameInfo* GameInfo::Current(engine::World& world) {
+    const CurrentGameInfoSlot* slot = world.FindService<CurrentGameInfoSlot>();
+    return slot != nullptr ? slot->info.lock().get() : nullptr;
+}
+
+void GameInfo::MakeCurrent(engine::World& world, const std::shared_ptr<GameInfo>& info) {
+    world.Service<CurrentGameInfoSlot>().info = info;
 }
 
 int GameInfo::Money() const {

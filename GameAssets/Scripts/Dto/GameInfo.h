@@ -4,13 +4,17 @@
 
 #include <memory>
 
+namespace engine {
+class World;
+}
+
 // The record of one game session: wave, score, money picked up, rage meter, loot boxes, repairs, blinding.
-// The newest record is `Current` until it is destroyed; records are neither copied nor moved.
+// The newest record of a world is its `Current` until it is destroyed; records are neither copied nor moved.
 class GameInfo {
 public:
     // A null profile is replaced by a fresh one.
     explicit GameInfo(std::shared_ptr<Player> playerData);
-    ~GameInfo();
+    ~GameInfo() = default;
     GameInfo(const GameInfo&) = delete;
     GameInfo& operator=(const GameInfo&) = delete;
 
@@ -21,8 +25,10 @@ public:
     int LootBoxCount() const { return _lootboxCount; }
     bool IsScreenDirty() const { return _isScreenDirty; }
     float RageValue() const { return _rageValue; }
-    // The newest record, or nullptr when there is none.
-    static GameInfo* Current() { return _currentGameInfo; }
+    // The world's newest record, or nullptr when there is none.
+    static GameInfo* Current(engine::World& world);
+    // Makes the record the world's newest.
+    static void MakeCurrent(engine::World& world, const std::shared_ptr<GameInfo>& info);
     Player& PlayerData() const { return *_player; }
     int RepairsLeft() const;
 
@@ -49,7 +55,6 @@ private:
     int _lootboxCount = 0;
     bool _isScreenDirty = false;
     int _repairsNumber = 0;
-    static GameInfo* _currentGameInfo;
     std::shared_ptr<Player> _player;
 
 public:

@@ -26,8 +26,8 @@
 
 namespace {
 // Showing the HUD with no record redraws it.
-void ShowHudAgain() {
-    if (UIManager* manager = UIManager::Instance()) manager->ShowWidget<ControlButtonUI>();
+void ShowHudAgain(engine::World& world) {
+    if (UIManager* manager = UIManager::Instance(world)) manager->ShowWidget<ControlButtonUI>();
 }
 }  // namespace
 
@@ -50,9 +50,10 @@ void GameController::Start() {
     GetWorld().Time().SetTargetFrameRate(TARGET_FRAME_RATE);
     _playerData = std::make_shared<Player>(PrefsManager::LoadPlayer(GetWorld().Store()));
     if (PlayerController* hero = _player.Get()) {
-        hero->RefreshHud = [] { ShowHudAgain(); };
-        hero->HideTutorial = [] {
-            if (UIManager* manager = UIManager::Instance()) manager->HideWidget<TutorialUI>();
+        engine::World* world = &GetWorld();
+        hero->RefreshHud = [world] { ShowHudAgain(*world); };
+        hero->HideTutorial = [world] {
+            if (UIManager* manager = UIManager::Instance(*world)) manager->HideWidget<TutorialUI>();
         };
     }
     if (SkinManager* skins = _skinManager.Get()) skins->Setup(_player.Get());
@@ -61,7 +62,7 @@ void GameController::Start() {
 }
 
 void GameController::ShowMainMenu() {
-    UIManager* manager = UIManager::Instance();
+    UIManager* manager = UIManager::Instance(GetWorld());
     if (manager == nullptr) return;
     auto args = std::make_shared<MainMenuUIShowEventAction>();
     args->OnStartGameClicked = Bind(&GameController::StartGame);
@@ -84,7 +85,7 @@ void GameController::StartGame() {
 }
 
 void GameController::OnVeltroNotifiedAfterSessionStart() {
-    if (UIManager* manager = UIManager::Instance()) manager->HideAll();
+    if (UIManager* manager = UIManager::Instance(GetWorld())) manager->HideAll();
     if (PlayerController* hero = _player.Get()) hero->SetupPlayerCamera(Bind(&GameController::OnCameraReady));
 }
 
@@ -92,11 +93,12 @@ void GameController::OnCameraReady() {
     if (engine::GameObject* holder = GetWorld().FindWithTag(LineController::TAG))
         if (LineController* lines = holder->GetComponent<LineController>()) _lines = lines;
     _gameInfo = std::make_shared<GameInfo>(_playerData);
+    GameInfo::MakeCurrent(GetWorld(), _gameInfo);
     _sessionRunning = true;
     _creditedMoney = 0;
 
     PlayerController* hero = _player.Get();
-    if (UIManager* manager = UIManager::Instance()) {
+    if (UIManager* manager = UIManager::Instance(GetWorld())) {
         auto args = std::make_shared<ControlButtonUIShowEventArgs>();
         args->GameInfo = _gameInfo;
         const engine::Ref<PlayerController> heroRef(hero);
@@ -116,7 +118,7 @@ void GameController::OnCameraReady() {
 }
 
 void GameController::ShowTutorial(const std::string& name, std::function<void()> onTutorialEnd) {
-    UIManager* manager = UIManager::Instance();
+    UIManager* manager = UIManager::Instance(GetWorld());
     if (manager == nullptr) return;
     auto args = std::make_shared<TutorialShowEventArgs>();
     args->TutorialName = name;
@@ -136,7 +138,7 @@ void GameController::OnRageTutorialEnded() {
 }
 
 void GameController::RefreshHud() {
-    ShowHudAgain();
+    ShowHudAgain(GetWorld());
 }
 
 void GameController::OnWaveStarted() {
@@ -150,7 +152,7 @@ void GameController::OnWaveStarted() {
         ShowTutorial("grenade", {});
     }
     OfferRageTutorial();
-    if (UIManager* manager = UIManager::Instance()) manager->HideWidget<PrepareForWaveUI>();
+    if (UIManager* manager = UIManager::Instance(GetWorld())) manager->HideWidget<PrepareForWaveUI>();
     RefreshHud();
     if (PlayerController* hero = _player.Get()) hero->SetMovementBlocked(false);
 }
@@ -163,7 +165,7 @@ void GameController::OnWaveEnded(float timeOut) {
         hero->SetMovementBlocked(true);
     }
     NotifyTrigger("WAVE FINISHED " + std::to_string(_gameInfo->WaveNumber()));
-    UIManager* manager = UIManager::Instance();
+    UIManager* manager = UIManager::Instance(GetWorld());
     if (manager == nullptr) return;
     manager->HideWidget<TutorialUI>();
     auto args = std::make_shared<PrepareForWaveUIEventArgs>();
@@ -194,7 +196,7 @@ void GameController::OnGameOver() {
     if (!_sessionRunning || !_gameInfo) return;
     _sessionRunning = false;
     NotifyTrigger("GAME OVER. WAVES : " + std::to_string(_gameInfo->WaveNumber()));
-    if (UIManager* manager = UIManager::Instance()) manager->HideAll();
+    if (UIManager* manager = UIManager::Instance(GetWorld())) manager->HideAll();
     GetWorld().Time().SetTimeScale(0.f);
     _creditedMoney = _gameInfo->Money();
     _playerData->AddMoney(_creditedMoney);
@@ -204,7 +206,7 @@ void GameController::OnGameOver() {
         spawner->DestroySpawnedRewards();
     }
     SavePlayer();
-    UIManager* manager = UIManager::Instance();
+    UIManager* manager = UIManager::Instance(GetWorld());
     // Without a loot-box screen the session would never reach its result.
     if (_gameInfo->LootBoxCount() >= 1 && manager != nullptr && manager->HideWidget<LootBoxUI>() != nullptr) {
         auto args = std::make_shared<LootBoxShowEventArgs>();
@@ -227,7 +229,7 @@ void GameController::OnLootBoxesClosed() {
 }
 
 void GameController::ShowResult() {
-    UIManager* manager = UIManager::Instance();
+    UIManager* manager = UIManager::Instance(GetWorld());
     if (manager == nullptr) return;
     auto args = std::make_shared<GameResultShowEventArgs>();
     args->GameInfo = _gameInfo;
@@ -238,7 +240,7 @@ void GameController::ShowResult() {
 void GameController::ResetGame() {
     GetWorld().Time().SetTimeScale(1.f);
     if (ZombieSpawner* spawner = _spawner.Get()) spawner->Restore();
-    if (UIManager* manager = UIManager::Instance()) manager->HideAll();
+    if (UIManager* manager = UIManager::Instance(GetWorld())) manager->HideAll();
     ShowMainMenu();
     if (PlayerController* hero = _player.Get()) hero->Restore();
     DressHeroAndBarricades();

@@ -2,17 +2,25 @@
 
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Subsystem.h"
 #include "Engine/Core/World.h"
 
-engine::Ref<GameSFXManager> GameSFXManager::_instance;
+namespace {
+// The world's sound pool, once found or made.
+struct GameSFXManagerSlot : engine::Subsystem {
+    explicit GameSFXManagerSlot(engine::World& /*world*/) {}
+    engine::Ref<GameSFXManager> manager;
+};
+}  // namespace
 
 GameSFXManager& GameSFXManager::Instance(engine::World& world) {
-    GameSFXManager* manager = _instance.Get();
-    if (manager == nullptr || &manager->GetWorld() != &world) {
+    GameSFXManagerSlot& slot = world.Service<GameSFXManagerSlot>();
+    GameSFXManager* manager = slot.manager.Get();
+    if (manager == nullptr) {
         manager = world.FindObjectOfType<GameSFXManager>();
         if (manager == nullptr)
             manager = &world.CreateObject("GameSFXManager").AddComponent<GameSFXManager>();
-        _instance = manager;
+        slot.manager = manager;
     }
     return *manager;
 }

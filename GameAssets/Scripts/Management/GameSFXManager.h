@@ -30,6 +30,5 @@ private:
     engine::Routine CleanRoutine();
     void Clean();
 
-    static engine::Ref<GameSFXManager> _instance;
     std::vector<engine::Ref<engine::AudioSource>> _sources;
 };

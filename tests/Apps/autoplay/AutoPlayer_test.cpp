@@ -32,7 +32,7 @@ protected:
 };
 
 TEST_F(AutoPlayerTest, SameSeedAndStrategyGiveTheSameSessions) {
-    // One game at a time: the widget manager and the session record are single instances per process.
+    // Two players one after the other on the same seed and strategy.
     const auto play = [](PlayOptions options, std::vector<SessionSummary>& out) {
         AutoPlayer player(options);
         if (!player.WaitForMainMenu()) return false;

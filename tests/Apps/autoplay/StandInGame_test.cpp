@@ -193,11 +193,11 @@ public:
     void SetScreen(int width, int height) { world.Input().SetScreenSize(width, height); }
     std::vector<std::string> Play(const PlayOptions& options, int sessions) {
         AutoPlayer player(options, world, backend);
-        std::vector<std::string> lines;
-        if (!player.WaitForMainMenu()) return lines;
+        std::vector<std::string> summaries;
+        if (!player.WaitForMainMenu()) return summaries;
         for (int session = 0; session < sessions; ++session)
-            lines.push_back(player.PlaySession(session).ToJson(false).dump());
-        return lines;
+            summaries.push_back(player.PlaySession(session).ToJson(false).dump());
+        return summaries;
     }
 };
 

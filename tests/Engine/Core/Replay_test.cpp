@@ -284,6 +284,6 @@ TEST_P(ReplayCrashGuardDeathTest, ACrashLeavesTheReplaySoFar) {
 INSTANTIATE_TEST_SUITE_P(Crashes, ReplayCrashGuardDeathTest,
                          ::testing::Values(CrashCase{"exception", 0}, CrashCase{"segfault", SIGSEGV},
                                            CrashCase{"abort", SIGABRT}, CrashCase{"bus", SIGBUS}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ShapeCase{"cone", MeshShape::Cone(1.f, 1.f), {2.f, 1.f, 2.f}},
                       ShapeCase{"plane", MeshShape::Plane(4.f, 6.f, 3), {4.f, 0.f, 6.f}},
                       ShapeCase{"quad", MeshShape::Quad(2.f, 1.f), {2.f, 1.f, 0.f}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(MeshShapeFacing, PlaneFacesUpAndQuadFacesTheViewer) {
     const Mesh plane = MeshBuilder::Build(MeshShape::Plane());

@@ -3,9 +3,9 @@
 // A battlefield whose templates come from the game's own data files and art.
 
 #include "GameAssets/CombatFixture.h"
+#include "GameAssets/Design/DesignData.h"
 #include "GameAssets/Prefabs/Art/ArtData.h"
 #include "GameAssets/Prefabs/PrefabContext.h"
-#include "GameAssets/Scenes/DesignData.h"
 
 namespace prefabtest {
 

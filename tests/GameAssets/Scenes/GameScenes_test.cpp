@@ -44,6 +44,19 @@ TEST_F(GameScenesTest, StartUpLeadsToTheMainMenuWithoutErrors) {
     EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
 }
 
+// Every shipped data file is read by the scenes and templates without a single complaint.
+TEST_F(GameScenesTest, TheShippedDataReadsWithoutWarnings) {
+    ASSERT_TRUE(backend.StepUntil([&] { return MenuShown(); }, 60 * 20));
+    auto* controller = world.FindObjectOfType<GameController>();
+    ASSERT_NE(controller, nullptr);
+    controller->StartGame();
+    auto* spawner = world.FindObjectOfType<ZombieSpawner>();
+    ASSERT_NE(spawner, nullptr);
+    ASSERT_TRUE(backend.StepUntil([&] { return spawner->AliveCount() > 0; }, 60 * 30));
+    EXPECT_TRUE(log.Warnings().empty()) << log.Warnings().front();
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+}
+
 TEST_F(GameScenesTest, StartedSessionSpawnsZombiesAndEndsInGameOver) {
     ASSERT_TRUE(backend.StepUntil([&] { return MenuShown(); }, 60 * 20));
     auto* controller = world.FindObjectOfType<GameController>();

@@ -5,7 +5,7 @@
 #include "GameAssets/Barricades/Common/Scripts/BarricadeManager.h"
 
 void BarricadeShieldReward::OnApplyReward() {
-    if (engine::GameObject* holder = GetWorld().FindWithTag("barricade_manager"))
+    if (engine::GameObject* holder = GetWorld().FindWithTag(BarricadeManager::TAG))
         if (BarricadeManager* manager = holder->GetComponent<BarricadeManager>())
             manager->ProcessReward(GetRewardType());
 }

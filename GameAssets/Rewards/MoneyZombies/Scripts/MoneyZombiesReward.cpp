@@ -5,7 +5,7 @@
 #include "GameAssets/Scripts/Management/Spawner/ZombieSpawner.h"
 
 void MoneyZombiesReward::OnApplyReward() {
-    if (engine::GameObject* holder = GetWorld().FindWithTag("spawner"))
+    if (engine::GameObject* holder = GetWorld().FindWithTag(ZombieSpawner::TAG))
         if (ZombieSpawner* spawner = holder->GetComponent<ZombieSpawner>())
             spawner->ProcessEffect(SpawnerEffectType::MoneyZombies);
 }

@@ -5,6 +5,6 @@
 #include "GameAssets/MainHeroes/Player/Scripts/PlayerController.h"
 
 void PlayerShieldReward::OnApplyReward() {
-    if (engine::GameObject* hero = GetWorld().FindWithTag("Player"))
+    if (engine::GameObject* hero = GetWorld().FindWithTag(PlayerController::TAG))
         if (PlayerController* player = hero->GetComponent<PlayerController>()) player->ActivateShield();
 }

@@ -19,7 +19,7 @@ void ZombieSpawner::Awake() {
     _zombieMath = GetComponent<ZombieMath>();
     if (engine::GameObject* lines = GetWorld().FindWithTag(LineController::TAG))
         _lines = lines->GetComponent<LineController>();
-    if (engine::GameObject* hero = GetWorld().FindWithTag("Player"))
+    if (engine::GameObject* hero = GetWorld().FindWithTag(PlayerController::TAG))
         _player = hero->GetComponent<PlayerController>();
 }
 

@@ -2,13 +2,27 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Subsystem.h"
+#include "Engine/Core/World.h"
 
 #include <algorithm>
 
-engine::Ref<UIManager> UIManager::_instance;
+namespace {
+// The world's manager: the first one awoken that is still alive.
+struct UIManagerSlot : engine::Subsystem {
+    explicit UIManagerSlot(engine::World& /*world*/) {}
+    engine::Ref<UIManager> manager;
+};
+}  // namespace
+
+UIManager* UIManager::Instance(engine::World& world) {
+    const UIManagerSlot* slot = world.FindService<UIManagerSlot>();
+    return slot != nullptr ? slot->manager.Get() : nullptr;
+}
 
 void UIManager::Awake() {
-    if (!_instance) _instance = this;
+    UIManagerSlot& slot = GetWorld().Service<UIManagerSlot>();
+    if (!slot.manager) slot.manager = this;
     // Only a root object survives scene loads.
     gameObject().SetParent(nullptr);
     gameObject().DontDestroyOnLoad();

@@ -9,12 +9,16 @@
 #include <typeinfo>
 #include <vector>
 
+namespace engine {
+class World;
+}
+
 // The registry of the screens, keyed by each widget's concrete class. Built once when the manager's object
 // is created, from every widget below it; the object survives scene loads.
 class UIManager : public engine::Component {
 public:
-    // The first live manager, or nullptr.
-    static UIManager* Instance() { return _instance.Get(); }
+    // The world's first live manager, or nullptr.
+    static UIManager* Instance(engine::World& world);
 
     // The widget of class T after its ShowWidget(param), or nullptr when none is registered.
     template <class T>
@@ -47,5 +51,4 @@ private:
     UIWidget* Find(const std::type_info& type) const;
 
     std::vector<Entry> _widgetDictionary;
-    static engine::Ref<UIManager> _instance;
 };

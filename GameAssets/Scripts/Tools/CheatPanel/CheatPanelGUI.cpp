@@ -7,27 +7,27 @@
 #include "GameAssets/Scripts/Management/LineController.h"
 #include "GameAssets/Scripts/Management/Spawner/ZombieSpawner.h"
 #include "GameAssets/UI/ControlButtonUI/Scripts/ControlButtonUI.h"
+#include "GameAssets/Zombies/ZombieKinds.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 constexpr float HUGE_AMOUNT = 1000000000.f;
 
-struct SpawnButton {
-    float Offset;
-    const char* Caption;
-    ZombieType Type;
-};
-constexpr SpawnButton SPAWN_BUTTONS[] = {
-    {1200.f, "CASUAL", ZombieType::Casual},
-    {1300.f, "BURRITO", ZombieType::Burrito},
-    {1400.f, "COURIER", ZombieType::Courier},
-    {1500.f, "FAST", ZombieType::Fast},
-    {1600.f, "GIANT", ZombieType::Giant},
-    {1700.f, "HEALER", ZombieType::Healer},
-    {1800.f, "Necromancer", ZombieType::Necromancer},
-    {1900.f, "SOLDIER", ZombieType::Soldier},
-    {2000.f, "SUMMON", ZombieType::Summon},
-    {2100.f, "SUMMONER", ZombieType::Summoner},
-};
+// Every registered kind's spawn button, from the bottom up.
+const std::vector<const ZombieKind*>& SpawnButtons() {
+    static const std::vector<const ZombieKind*> buttons = [] {
+        std::vector<const ZombieKind*> list;
+        for (const ZombieKind& kind : ZombieKinds::All()) list.push_back(&kind);
+        std::stable_sort(list.begin(), list.end(), [](const ZombieKind* a, const ZombieKind* b) {
+            return a->CheatOffset < b->CheatOffset;
+        });
+        return list;
+    }();
+    return buttons;
+}
+
 }  // namespace
 
 void CheatPanelGUI::Update() {
@@ -37,7 +37,7 @@ void CheatPanelGUI::Update() {
 void CheatPanelGUI::LookUp() {
     engine::World& world = GetWorld();
     if (!_player)
-        if (engine::GameObject* hero = world.FindWithTag("Player"))
+        if (engine::GameObject* hero = world.FindWithTag(PlayerController::TAG))
             _player = hero->GetComponent<PlayerController>();
     if (!_spawner) _spawner = world.FindObjectOfType<ZombieSpawner>();
     if (!_controlButton) _controlButton = world.FindObjectOfType<ControlButtonUI>();
@@ -75,7 +75,7 @@ void CheatPanelGUI::DrawHeroCheats(engine::DebugGui& gui) {
     if (Button(gui, 700.f, "Kill player") && hero != nullptr) hero->RecieveDamage(HUGE_AMOUNT);
     if (Button(gui, 800.f, "Heal player") && hero != nullptr) hero->RecieveDamage(-HUGE_AMOUNT);
     if (Button(gui, 900.f, "Fill player rage")) {
-        if (GameInfo* session = GameInfo::Current()) session->IncreaseRage(HUGE_AMOUNT);
+        if (GameInfo* session = GameInfo::Current(GetWorld())) session->IncreaseRage(HUGE_AMOUNT);
         if (ControlButtonUI* hud = _controlButton.Get()) hud->UpdateView();
     }
     if (Button(gui, 1000.f, "God Mode") && hero != nullptr) hero->SetGodMode(!hero->GodMode());
@@ -89,8 +89,8 @@ void CheatPanelGUI::DrawSpawnerCheats(engine::DebugGui& gui) {
     if (Button(gui, 900.f, "Set Line 0")) _spawnLineIndex = 0;
     if (Button(gui, 1000.f, "Set Line 1")) _spawnLineIndex = 1;
     if (Button(gui, 1100.f, "Set Line 2")) _spawnLineIndex = 2;
-    for (const SpawnButton& button : SPAWN_BUTTONS)
-        if (Button(gui, button.Offset, button.Caption)) SpawnZombie(button.Type);
+    for (const ZombieKind* kind : SpawnButtons())
+        if (Button(gui, kind->CheatOffset, kind->CheatCaption)) SpawnZombie(kind->Type);
 }
 
 void CheatPanelGUI::SpawnZombie(ZombieType zombieType) {

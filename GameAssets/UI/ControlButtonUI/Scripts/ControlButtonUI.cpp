@@ -76,7 +76,7 @@ void ControlButtonUI::ShowWidget(std::shared_ptr<const UIWidgetArgs> param) {
 }
 
 void ControlButtonUI::OnPauseButtonClick() {
-    UIManager* manager = UIManager::Instance();
+    UIManager* manager = UIManager::Instance(GetWorld());
     if (manager == nullptr) return;
     auto args = std::make_shared<PauseMenuShowEventArgs>();
     args->OnMenuButtonClicked = _onGameExitClick;

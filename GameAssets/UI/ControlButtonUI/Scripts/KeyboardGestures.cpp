@@ -18,7 +18,7 @@ bool KeyboardGestures::HudVisible() const {
 
 void KeyboardGestures::Update() {
     const engine::Input& input = GetWorld().Input();
-    UIManager* manager = UIManager::Instance();
+    UIManager* manager = UIManager::Instance(GetWorld());
     if (input.GetKeyDown(engine::Key::Escape) && manager != nullptr) {
         if (auto* pause = GetWorld().FindObjectOfType<PauseMenuUI>(); pause != nullptr && pause->IsActive()) {
             manager->HideWidget<PauseMenuUI>();

@@ -63,7 +63,7 @@ void GameShopUI::BuildCards() {
             *_playerData);
         _shopCards.emplace_back(card);
     }
-    if (engine::GameObject* hero = GetWorld().FindWithTag("Player"))
+    if (engine::GameObject* hero = GetWorld().FindWithTag(PlayerController::TAG))
         _player = hero->GetComponent<PlayerController>();
 }
 

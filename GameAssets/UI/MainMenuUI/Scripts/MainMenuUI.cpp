@@ -64,7 +64,7 @@ void MainMenuUI::SetGameShopButtonOpen(bool open) {
 
 void MainMenuUI::ShowLeaderBoard() {
     if (CloseActiveWidget(typeid(HighScoreUI))) return;
-    UIManager* manager = UIManager::Instance();
+    UIManager* manager = UIManager::Instance(GetWorld());
     if (manager == nullptr) {
         _activeWidget = nullptr;
         return;
@@ -81,7 +81,7 @@ void MainMenuUI::ShowGameShop() {
         return;
     }
     SetGameShopButtonOpen(true);
-    UIManager* manager = UIManager::Instance();
+    UIManager* manager = UIManager::Instance(GetWorld());
     if (manager == nullptr) {
         _activeWidget = nullptr;
         return;
@@ -96,7 +96,7 @@ void MainMenuUI::ShowGameShop() {
 
 void MainMenuUI::OpenSkinShop() {
     if (CloseActiveWidget(typeid(SkinsShopUI))) return;
-    UIManager* manager = UIManager::Instance();
+    UIManager* manager = UIManager::Instance(GetWorld());
     if (manager == nullptr) {
         _activeWidget = nullptr;
         return;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Engine/Core/World.h"
+#include "GameAssets/Design/DesignData.h"
 #include "GameAssets/Prefabs/Art/ArtData.h"
-#include "GameAssets/Scenes/DesignData.h"
 
 #include <gtest/gtest.h>
 

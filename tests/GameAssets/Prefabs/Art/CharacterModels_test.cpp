@@ -42,7 +42,7 @@ TEST_P(CharacterLookTest, BuildsEveryJointAndARendererPerPart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLooks, CharacterLookTest, ::testing::ValuesIn(AllLooks()),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& test) { return test.param; });
 
 TEST_F(ArtTest, ZombieKindsHaveTheirOwnLooks) {
     // Distinct looks: no two kinds share the chest colour and width.

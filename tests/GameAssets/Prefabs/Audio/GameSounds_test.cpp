@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
         EffectCase{"pickup", GameSounds::PickUp}, EffectCase{"coin", GameSounds::CoinPickUp},
         EffectCase{"heal", GameSounds::Heal}, EffectCase{"hurt", GameSounds::Hurt},
         EffectCase{"click", GameSounds::ButtonClick}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(GameSounds, SameCallGivesTheSameClip) {
     EXPECT_EQ(GameSounds::Explosion()->Samples(), GameSounds::Explosion()->Samples());

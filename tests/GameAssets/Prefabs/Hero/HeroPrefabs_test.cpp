@@ -108,9 +108,9 @@ TEST_F(HeroPrefabTest, EverySkinCarriesEveryFamilyInBothHandsHiddenUntilChosen) 
     for (const auto& entry : templates) {
         engine::GameObject* object = world.Instantiate(entry.Template);
         ASSERT_NE(object, nullptr);
-        const auto* skin = object->GetComponent<SkinController>();
-        ASSERT_NE(skin, nullptr);
-        EXPECT_EQ(skin->SkinID(), entry.SkinID);
+        const auto* controller = object->GetComponent<SkinController>();
+        ASSERT_NE(controller, nullptr);
+        EXPECT_EQ(controller->SkinID(), entry.SkinID);
         const auto* loadout = object->GetComponent<SkinAmmunitionController>();
         ASSERT_NE(loadout, nullptr);
         ASSERT_EQ(loadout->_weapons.size(), families.size()) << entry.SkinID;
@@ -316,7 +316,7 @@ TEST_F(PrefabTest, TemplatesOutliveTheArtTheyWereMadeWith) {
     {
         const art::ArtData art(GameData());
         const PrefabContext scoped{world, GameData(), art, ctx.Layers};
-        for (const auto& skin : SkinPrefabs::BuildAll(scoped)) templates.push_back(skin.Template);
+        for (const auto& built : SkinPrefabs::BuildAll(scoped)) templates.push_back(built.Template);
         templates.push_back(ProjectilePrefabs::Grenade(scoped));
         for (const auto& entry : RewardPrefabs::BuildTable(scoped)) templates.push_back(entry.RewardPrefab);
         for (const auto& part : BarricadePrefabs::Parts(scoped)) templates.push_back(part.Prefab);

@@ -2,10 +2,13 @@
 #include "GameAssets/Prefabs/Zombies/ZombiePrefabs.h"
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Render/ParticleSystem.h"
+#include "Engine/UI/DebugGui.h"
 #include "GameAssets/CombatFixture.h"
+#include "GameAssets/Prefabs/Art/CharacterModels.h"
 #include "GameAssets/Prefabs/Art/CharacterPoser.h"
 #include "GameAssets/Prefabs/Zombies/ZombieAnimatorBuilder.h"
 #include "GameAssets/Prefabs/Zombies/ZombieKindDesign.h"
+#include "GameAssets/Scripts/Tools/CheatPanel/CheatPanelGUI.h"
 #include "GameAssets/Weapons/Bullet/Scripts/Bullet.h"
 #include "GameAssets/Zombies/City/BurritoCity/Scripts/PoisonExplosion.h"
 #include "GameAssets/Zombies/City/BurritoCity/Scripts/ZombieBurritoCity.h"
@@ -15,6 +18,7 @@
 #include "GameAssets/Zombies/City/NecromancerCity/Scripts/ZombieNecromancerCity.h"
 #include "GameAssets/Zombies/City/SoldierCity/Scripts/ZombieSoldierCity.h"
 #include "GameAssets/Zombies/City/SummonerCity/Scripts/ZombieSummonerCity.h"
+#include "GameAssets/Zombies/ZombieKinds.h"
 
 #include <set>
 
@@ -102,6 +106,40 @@ TEST_F(ZombiePrefabsTest, EveryKindBuildsWithItsPartsAndDesignerValues) {
              {zombie->_moneyRewardSign, zombie->_healthRewardSign, zombie->_hammerRewardSign})
             ASSERT_TRUE(sign);
         EXPECT_GT(design.Score, 0);
+    }
+}
+
+// A kind is one registration: each registered kind has its template, its record and look in the data, its
+// name both ways and its own spawn button on the cheat panel.
+TEST_F(ZombiePrefabsTest, EveryRegisteredKindHasTemplateLookNameAndCheatButton) {
+    auto& panel = world.CreateObject("cheats").AddComponent<CheatPanelGUI>();
+    panel.SetVisible(true);
+    Frames(1);
+    backend.Click({150.f, 400.f - CheatPanelGUI::BUTTON_HEIGHT / 2.f});  // the spawner cheats
+    Frames(2);
+    const auto& commands = world.Service<engine::DebugGui>().Commands();
+    const auto screenHeight = static_cast<float>(world.Input().ScreenHeight());
+
+    ASSERT_EQ(spawner->_zombiesPrefabs.size(), ZombieKinds::All().size());
+    std::set<std::string> names;
+    std::set<float> offsets;
+    for (const ZombieKind& kind : ZombieKinds::All()) {
+        SCOPED_TRACE(kind.Name);
+        EXPECT_TRUE(names.insert(kind.Name).second) << "registered twice";
+        EXPECT_TRUE(offsets.insert(kind.CheatOffset).second) << "two spawn buttons in one place";
+        Zombie* zombie = Spawn(1, 25.f, kind.Type);
+        ASSERT_NE(zombie, nullptr);
+        EXPECT_EQ(zombie->GetZombieType(), kind.Type);
+        EXPECT_EQ(zombie->gameObject().Name(), kind.Name);
+        EXPECT_EQ(zombiekind::FromName(kind.Name), kind.Type);
+        EXPECT_EQ(zombiekind::Name(kind.Type), kind.Name);
+        EXPECT_EQ(art::CharacterModels::ZombieLookName(static_cast<int>(kind.Type)), kind.Name);
+        EXPECT_TRUE(art.Entry("characters", kind.Name).is_object()) << "no look in art.json";
+        EXPECT_TRUE(design::Child(data.File("zombies"), "kinds").contains(kind.Name)) << "no record";
+        const auto button = std::find_if(commands.begin(), commands.end(), [&](const engine::GuiCommand& c) {
+            return c.Text == kind.CheatCaption && c.Area.Y == screenHeight - kind.CheatOffset;
+        });
+        EXPECT_NE(button, commands.end()) << "no spawn button";
     }
 }
 

@@ -1,5 +1,8 @@
 #include "GameAssets/Scripts/Dto/GameInfo.h"
 
+#include "Engine/Core/World.h"
+#include "tests/GameAssets/Scripts/TestDataDirectory.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,7 +16,10 @@ std::shared_ptr<Player> ProfileWithHammers(int hammers) {
 }
 
 TEST(GameInfo, NewRecordStartsEmptyAndBecomesCurrent) {
-    const GameInfo info(std::make_shared<Player>());
+    engine::World world(engine::WorldConfig{.dataDirectory = FreshDataDirectory()});
+    const auto made = std::make_shared<GameInfo>(std::make_shared<Player>());
+    GameInfo::MakeCurrent(world, made);
+    const GameInfo& info = *made;
     EXPECT_EQ(info.WaveNumber(), 0);
     EXPECT_EQ(info.Score(), 0);
     EXPECT_EQ(info.Money(), 0);
@@ -23,18 +29,24 @@ TEST(GameInfo, NewRecordStartsEmptyAndBecomesCurrent) {
     EXPECT_FALSE(info.RageTutorialShownInSession);
     EXPECT_FALSE(info.GrenadeTutorialShownInSession);
     EXPECT_FALSE(info.IsScreenDirty());
-    EXPECT_EQ(GameInfo::Current(), &info);
+    EXPECT_EQ(GameInfo::Current(world), &info);
 }
 
-TEST(GameInfo, CurrentNamesTheNewestRecord) {
+TEST(GameInfo, CurrentNamesTheNewestRecordOfItsWorld) {
+    engine::World world(engine::WorldConfig{.dataDirectory = FreshDataDirectory()});
+    engine::World other(engine::WorldConfig{.dataDirectory = FreshDataDirectory()});
+    EXPECT_EQ(GameInfo::Current(world), nullptr);
     auto player = std::make_shared<Player>();
-    auto first = std::make_unique<GameInfo>(player);
-    auto second = std::make_unique<GameInfo>(player);
-    EXPECT_EQ(GameInfo::Current(), second.get());
+    auto first = std::make_shared<GameInfo>(player);
+    GameInfo::MakeCurrent(world, first);
+    auto second = std::make_shared<GameInfo>(player);
+    GameInfo::MakeCurrent(world, second);
+    EXPECT_EQ(GameInfo::Current(world), second.get());
+    EXPECT_EQ(GameInfo::Current(other), nullptr) << "one world's session is not another's";
     first.reset();
-    EXPECT_EQ(GameInfo::Current(), second.get());
+    EXPECT_EQ(GameInfo::Current(world), second.get());
     second.reset();
-    EXPECT_EQ(GameInfo::Current(), nullptr);
+    EXPECT_EQ(GameInfo::Current(world), nullptr);
 }
 
 TEST(GameInfo, SharesTheProfileItWasGiven) {

@@ -184,7 +184,7 @@ const ReadCase READ_CASES[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Texts, PlayerSaveFormatRead, ::testing::ValuesIn(READ_CASES),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(PlayerSaveFormat, WrittenTextReadsBackToTheSameProfile) {
     Player player;

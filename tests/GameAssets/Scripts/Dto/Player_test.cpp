@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Each, PlayerCounters,
                                                        [](const Player& p) { return p.LootBoxCount(); }},
                                            CounterCase{"Hammers", [](Player& p, int v) { p.AddHammers(v); },
                                                        [](const Player& p) { return p.Hammers(); }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Player, FreshProfileHasTheStartingValues) {
     const Player player;

@@ -70,7 +70,7 @@ TEST_F(GameControllerTest, StartWaitsForThePublisherThenTheCamera) {
     EXPECT_LT(glm::distance(camera->gameObject().transform().Position(), engine::Vec3(0.f, 6.f, -8.f)),
               0.01f);
     ASSERT_NE(Session(), nullptr);
-    EXPECT_EQ(GameInfo::Current(), Session().get());
+    EXPECT_EQ(GameInfo::Current(world), Session().get());
     EXPECT_EQ(Session()->WaveNumber(), 1);
     EXPECT_EQ(hudWave->GetText(), "WAVE 1");
     EXPECT_TRUE(tutorial->IsActive());
@@ -129,7 +129,7 @@ TEST_F(GameControllerTest, WaveBreakClearsEffectsBlocksTheHeroAndStillPauses) {
     EXPECT_TRUE(pause->IsActive());
     backend.StepSeconds(10.f);
     EXPECT_TRUE(controller->GameTimeOut()) << "the break stands still while paused";
-    UIManager::Instance()->HideWidget<PauseMenuUI>();
+    UIManager::Instance(world)->HideWidget<PauseMenuUI>();
     ASSERT_TRUE(StepUntil([this] { return Session()->WaveNumber() == 2; }, 6.f));
     EXPECT_FALSE(hero->MovementBlocked());
 }
@@ -147,9 +147,9 @@ TEST_F(GameControllerTest, DeathAndPauseExitEndTheSessionOnce) {
     backend.StepSeconds(6.f);
     EXPECT_TRUE(menu->IsActive()) << "the hero's late death call changes nothing";
     EXPECT_FALSE(result->IsActive());
-    int gameOvers = 0;
-    for (const std::string& text : Triggers()) gameOvers += text.rfind("GAME OVER", 0) == 0 ? 1 : 0;
-    EXPECT_EQ(gameOvers, 1);
+    int gameOverTriggers = 0;
+    for (const std::string& text : Triggers()) gameOverTriggers += text.rfind("GAME OVER", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(gameOverTriggers, 1);
 }
 
 TEST_F(GameControllerTest, WholeRoadOfTwoSessions) {

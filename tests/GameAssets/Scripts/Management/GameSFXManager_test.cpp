@@ -42,6 +42,16 @@ TEST_F(GameSFXManagerTest, MadeOnFirstUseAndAgainAfterItWasDestroyed) {
     EXPECT_EQ(_world.FindObjectsOfType<GameSFXManager>(), std::vector<GameSFXManager*>{&second});
 }
 
+TEST_F(GameSFXManagerTest, WorldsSideBySideKeepTheirOwnPool) {
+    engine::World other(engine::WorldConfig{.dataDirectory = FreshDataDirectory()});
+    GameSFXManager& mine = GameSFXManager::Instance(_world);
+    GameSFXManager& theirs = GameSFXManager::Instance(other);
+    EXPECT_NE(&mine, &theirs);
+    EXPECT_EQ(&theirs.GetWorld(), &other);
+    EXPECT_EQ(&GameSFXManager::Instance(_world), &mine);
+    EXPECT_EQ(other.FindObjectsOfType<GameSFXManager>().size(), 1u);
+}
+
 TEST_F(GameSFXManagerTest, EveryCallPlaysOnANewSourceOfItsOwn) {
     const auto clip = Clip(0.5f);
     GameSFXManager::Instance(_world).Play2DSound(clip);

@@ -66,9 +66,9 @@ protected:
 
     engine::Template SkinTemplate(const std::string& id) {
         return engine::Template(id, [this, id](engine::World&) -> engine::GameObject& {
-            SkinController& skin = BuildSkin();
-            skin._skinID = id;
-            return skin.gameObject();
+            SkinController& built = BuildSkin();
+            built._skinID = id;
+            return built.gameObject();
         });
     }
 

@@ -25,7 +25,7 @@ protected:
         auto args = std::make_shared<TutorialShowEventArgs>();
         args->TutorialName = name;
         args->OnTutorialEnd = [this] { ++_ends; };
-        UIManager::Instance()->ShowWidget<TutorialUI>(args);
+        UIManager::Instance(_scene.World)->ShowWidget<TutorialUI>(args);
     }
     int Number() const { return _animator->GetInteger(TutorialUI::TUTORIAL_NUMBER); }
 
@@ -68,7 +68,7 @@ TEST_F(TutorialUITest, ShowingAgainRestartsTheTimerWithoutTheOldCallback) {
 
 TEST_F(TutorialUITest, HiddenEarlyNeverCallsBack) {
     Show("movement");
-    UIManager::Instance()->HideWidget<TutorialUI>();
+    UIManager::Instance(_scene.World)->HideWidget<TutorialUI>();
     _scene.Backend.StepSeconds(DURATION * 2.f);
     EXPECT_EQ(_ends, 0);
     EXPECT_FALSE(_tutorial.IsActive());

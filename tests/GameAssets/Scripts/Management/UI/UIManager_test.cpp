@@ -88,7 +88,7 @@ protected:
 
 TEST_F(UIManagerTest, RegistrationClosesEveryOpenWindowInOrder) {
     UIManager& manager = BuildManager();
-    EXPECT_EQ(UIManager::Instance(), &manager);
+    EXPECT_EQ(UIManager::Instance(_world), &manager);
     EXPECT_FALSE(_menu->IsActive());
     EXPECT_FALSE(_hud->IsActive());
     EXPECT_FALSE(_pause->IsActive());
@@ -175,7 +175,7 @@ TEST_F(UIManagerTest, ASecondWidgetOfAClassIsRefusedAndTheFirstKept) {
         _hud = &AddWidget<HudWidget>(root, "hud", true);
     }
     EXPECT_EQ(log.Errors().size(), 1u);
-    EXPECT_EQ(UIManager::Instance()->ShowWidget<MenuWidget>(), _menu);
+    EXPECT_EQ(UIManager::Instance(_world)->ShowWidget<MenuWidget>(), _menu);
     EXPECT_FALSE(_hud->IsActive());
     EXPECT_TRUE(second->IsActive());
 }
@@ -189,7 +189,7 @@ TEST_F(UIManagerTest, ASecondManagerKeepsTheFirstAsInstanceButClosesItsOwnWidget
         root.AddComponent<UIManager>();
         secondHud = &AddWidget<HudWidget>(root, "hud 2", true);
     }
-    EXPECT_EQ(UIManager::Instance(), &first);
+    EXPECT_EQ(UIManager::Instance(_world), &first);
     EXPECT_FALSE(secondHud->IsActive());
     EXPECT_EQ(first.ShowWidget<HudWidget>(), _hud);
 }
@@ -203,19 +203,20 @@ TEST_F(UIManagerTest, TheManagerAndItsScreensSurviveSceneLoads) {
     _world.LoadSceneNow("game");
     _backend.StepFrame();
     EXPECT_FALSE(sceneObject);
-    EXPECT_EQ(UIManager::Instance(), &manager);
+    EXPECT_EQ(UIManager::Instance(_world), &manager);
     EXPECT_EQ(manager.ShowWidget<MenuWidget>(), _menu);
     EXPECT_TRUE(_menu->IsActive());
 }
 
-TEST_F(UIManagerTest, NoManagerReadsAsAbsent) {
-    EXPECT_EQ(UIManager::Instance(), nullptr);
+TEST_F(UIManagerTest, NoManagerReadsAsAbsentAndEachWorldHasItsOwn) {
+    EXPECT_EQ(UIManager::Instance(_world), nullptr);
     {
         engine::World other(engine::WorldConfig{.dataDirectory = FreshDataDirectory()});
         other.CreateObject("ui").AddComponent<UIManager>();
-        EXPECT_NE(UIManager::Instance(), nullptr);
+        EXPECT_NE(UIManager::Instance(other), nullptr);
+        EXPECT_EQ(UIManager::Instance(_world), nullptr) << "another world's manager is not this world's";
     }
-    EXPECT_EQ(UIManager::Instance(), nullptr);
+    EXPECT_EQ(UIManager::Instance(_world), nullptr);
 }
 
 }  // namespace

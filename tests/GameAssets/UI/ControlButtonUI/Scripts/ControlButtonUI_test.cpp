@@ -56,7 +56,7 @@ protected:
         return args;
     }
     void Show(std::shared_ptr<const UIWidgetArgs> args = nullptr) {
-        UIManager::Instance()->ShowWidget<ControlButtonUI>(std::move(args));
+        UIManager::Instance(_scene.World)->ShowWidget<ControlButtonUI>(std::move(args));
     }
     void SwipeRight() {
         _scene.Backend.Drag(PLAY_AREA, PLAY_AREA + engine::Vec2(100.f, 0.f), 6);
@@ -133,7 +133,7 @@ TEST_F(ControlButtonUITest, HiddenHudShownWithoutARecordKeepsThePreviousBindings
     std::vector<SwipeType> swipes;
     int exits = 0;
     Show(Record(session, &swipes, &exits));
-    UIManager::Instance()->HideAll();
+    UIManager::Instance(_scene.World)->HideAll();
     session->IncreaseWave(2);
     Show();
     EXPECT_TRUE(_hud.IsActive());
@@ -146,7 +146,7 @@ TEST_F(ControlButtonUITest, HiddenHudShownWithANewRecordTakesIt) {
     std::vector<SwipeType> firstSwipes, secondSwipes;
     int exits = 0;
     Show(Record(_scene.NewSession(), &firstSwipes, &exits));
-    UIManager::Instance()->HideAll();
+    UIManager::Instance(_scene.World)->HideAll();
     Show(Record(_scene.NewSession(), &secondSwipes, &exits));
     SwipeRight();
     EXPECT_TRUE(firstSwipes.empty());

@@ -62,7 +62,7 @@ protected:
         auto args = std::make_shared<ShopUIShowEventAction>();
         args->PlayerData = _scene.Profile;
         args->OnPurchaiseSuccess = [this] { ++_purchases; };
-        UIManager::Instance()->ShowWidget<GameShopUI>(args);
+        UIManager::Instance(_scene.World)->ShowWidget<GameShopUI>(args);
     }
     GameShopCardUI& Card(std::size_t index) const { return *_shop.ShopCards().at(index).Get(); }
     CardView View(std::size_t index) const { return {&Card(index).gameObject()}; }
@@ -84,14 +84,14 @@ TEST_F(GameShopUITest, CardsGoToTheirCategoryGridOnceOnly) {
     EXPECT_EQ(View(2).Root->Parent(), _fences);
     EXPECT_EQ(View(4).Root->Parent(), _traps);
     EXPECT_EQ(View(5).Root->Parent(), _consumables);
-    UIManager::Instance()->HideWidget<GameShopUI>();
+    UIManager::Instance(_scene.World)->HideWidget<GameShopUI>();
     Show();
     EXPECT_EQ(_shop.ShopCards().size(), 7u);
     EXPECT_EQ(_weapons->Children().size(), 2u);
 }
 
 TEST_F(GameShopUITest, NoRecordLeavesItClosed) {
-    UIManager::Instance()->ShowWidget<GameShopUI>(nullptr);
+    UIManager::Instance(_scene.World)->ShowWidget<GameShopUI>(nullptr);
     EXPECT_FALSE(_shop.IsActive());
 }
 

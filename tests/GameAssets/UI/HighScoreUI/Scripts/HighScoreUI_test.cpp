@@ -41,7 +41,7 @@ protected:
             args = std::make_shared<HighScoreShowEventArgs>();
             args->PlayerData = _scene.Profile;
         }
-        UIManager::Instance()->ShowWidget<HighScoreUI>(args);
+        UIManager::Instance(_scene.World)->ShowWidget<HighScoreUI>(args);
     }
 
     ScreenScene _scene;
@@ -78,7 +78,7 @@ TEST_F(HighScoreUITest, ShowingAndHidingLeavesNoRowsBehind) {
     for (int round = 0; round < 3; ++round) {
         Show(true);
         Show(true);
-        UIManager::Instance()->HideWidget<HighScoreUI>();
+        UIManager::Instance(_scene.World)->HideWidget<HighScoreUI>();
         EXPECT_TRUE(_screen.ListItems().empty());
         _scene.Backend.StepFrame();
         EXPECT_TRUE(_listRoot->Children().empty());

@@ -45,7 +45,7 @@ protected:
         auto args = std::make_shared<LootBoxShowEventArgs>();
         args->GameInfo = _session;
         args->OnClose = [this] { ++_closes; };
-        UIManager::Instance()->ShowWidget<LootBoxUI>(args);
+        UIManager::Instance(_scene.World)->ShowWidget<LootBoxUI>(args);
     }
 
     ScreenScene _scene;
@@ -103,7 +103,7 @@ TEST_F(LootBoxUITest, EachPrizeGoesWhereItBelongs) {
         EXPECT_EQ(_reward->GetText(), "");
         _screen.OnBoxClick();
         _screen.Close();
-        UIManager::Instance()->HideAll();
+        UIManager::Instance(_scene.World)->HideAll();
     }
 }
 

@@ -55,7 +55,7 @@ protected:
         auto args = std::make_shared<MainMenuUIShowEventAction>();
         args->OnStartGameClicked = [this] { ++_starts; };
         args->PlayerData = _scene.Profile;
-        UIManager::Instance()->ShowWidget<MainMenuUI>(args);
+        UIManager::Instance(_scene.World)->ShowWidget<MainMenuUI>(args);
     }
 
     ScreenScene _scene;
@@ -140,14 +140,14 @@ TEST_F(MenuScreensTest, PauseFreezesAndResumes) {
     int exits = 0;
     auto args = std::make_shared<PauseMenuShowEventArgs>();
     args->OnMenuButtonClicked = [&exits] { ++exits; };
-    UIManager::Instance()->ShowWidget<PauseMenuUI>(args);
+    UIManager::Instance(_scene.World)->ShowWidget<PauseMenuUI>(args);
     EXPECT_EQ(_scene.World.Time().TimeScale(), 0.f);
-    UIManager::Instance()->HideWidget<PauseMenuUI>();
+    UIManager::Instance(_scene.World)->HideWidget<PauseMenuUI>();
     EXPECT_EQ(_scene.World.Time().TimeScale(), 1.f);
-    UIManager::Instance()->ShowWidget<PauseMenuUI>(args);
+    UIManager::Instance(_scene.World)->ShowWidget<PauseMenuUI>(args);
     _pause.GoToMenu();
     EXPECT_EQ(exits, 1);
-    UIManager::Instance()->HideAll();
+    UIManager::Instance(_scene.World)->HideAll();
     EXPECT_EQ(_scene.World.Time().TimeScale(), 1.f);
 }
 
@@ -160,7 +160,7 @@ TEST_F(MenuScreensTest, ResultShowsScoreMoneyAndHighScore) {
     auto args = std::make_shared<GameResultShowEventArgs>();
     args->GameInfo = session;
     args->OnMenuButtonClick = [&menus] { ++menus; };
-    UIManager::Instance()->ShowWidget<GameResultUI>(args);
+    UIManager::Instance(_scene.World)->ShowWidget<GameResultUI>(args);
     EXPECT_EQ(_resultScore->GetText(), "Your score : 41");
     EXPECT_EQ(_resultMoney->GetText(), "24");
     EXPECT_EQ(_resultHigh->GetText(), "Your high score : 41");

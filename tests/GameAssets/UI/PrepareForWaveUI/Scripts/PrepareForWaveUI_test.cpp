@@ -36,7 +36,7 @@ protected:
         args->TimeOut = timeOut;
         args->HasBrokenBarricades = broken;
         args->GameInfo = _session;
-        UIManager::Instance()->ShowWidget<PrepareForWaveUI>(args);
+        UIManager::Instance(_scene.World)->ShowWidget<PrepareForWaveUI>(args);
     }
 
     ScreenScene _scene;

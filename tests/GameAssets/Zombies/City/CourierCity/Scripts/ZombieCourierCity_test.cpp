@@ -11,8 +11,8 @@ TEST_F(SpecialKindTest, ACourierKnockedDownBeforeItsThrowKeepsItsReward) {
     rewards->_rewardPrefabs = {{0, RewardTemplate<LootBoxReward>(0.f), RewardType::LootBox}};
     SetZombieTemplate<ZombieCourierCity>(
         ZombieValues{.type = ZombieType::Courier, .health = 10.f, .speed = 0.f, .canFall = true},
-        [](ZombieCourierCity& courier, engine::GameObject& object, engine::World& world) {
-            auto& barrel = world.CreateObject("barrel", &object);
+        [](ZombieCourierCity& courier, engine::GameObject& object, engine::World& scene) {
+            auto& barrel = scene.CreateObject("barrel", &object);
             barrel.transform().SetLocalPosition(engine::Vec3(0.f, 1.f, 1.f));
             AddKinematicBody(barrel);
             auto& collider = barrel.AddComponent<engine::SphereCollider>();

@@ -8,8 +8,8 @@ namespace {
 TEST_F(SpecialKindTest, AWoundRestartsTheSoldiersShootingTimer) {
     SetZombieTemplate<ZombieSoldierCity>(
         ZombieValues{.type = ZombieType::Soldier, .health = 50.f, .speed = 0.f},
-        [](ZombieSoldierCity& soldier, engine::GameObject& object, engine::World& world) {
-            auto& gun = world.CreateObject("gun", &object);
+        [](ZombieSoldierCity& soldier, engine::GameObject& object, engine::World& scene) {
+            auto& gun = scene.CreateObject("gun", &object);
             auto& weapon = gun.AddComponent<Weapon>();
             weapon._bulletPrefab = BulletTemplate();
             weapon._bulletSpeed = 30.f;

@@ -4,6 +4,7 @@
 #include "Engine/Core/MathUtil.h"
 
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <string>
 
@@ -27,7 +28,7 @@ private:
 };
 
 // Typed reads with fallbacks: a missing or mistyped member gives the fallback, so a bad edit of a data file
-// changes one value, not the whole game.
+// changes one value, not the whole game. A member that is there but of the wrong type is logged as a warning.
 namespace design {
 float Float(const engine::Json& node, const char* key, float fallback);
 int Int(const engine::Json& node, const char* key, int fallback);
@@ -39,4 +40,14 @@ engine::Vec3 Vec3(const engine::Json& node, const char* key, const engine::Vec3&
 engine::Vec4 Color(const engine::Json& node, const char* key, const engine::Vec4& fallback);
 engine::Vec4 ParseColor(const engine::Json& value, const engine::Vec4& fallback);
 const engine::Json& Child(const engine::Json& node, const char* key);
+
+// The members a record may have, with their types: the declared shape of one kind of record.
+enum class ValueType { Number, Integer, Bool, Text, List, Record, Color, Curve };
+struct Member {
+    const char* Name;
+    ValueType Type;
+};
+// Warns about each member of `record` that the shape does not name, or that has another type; `where`
+// names the record in the warnings. Gives the number of warnings.
+int CheckShape(const engine::Json& record, std::initializer_list<Member> shape, const std::string& where);
 }  // namespace design

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "GameAssets/Zombies/ZombieKind.h"
+
+// The necromancer zombie's registration: its own component.
+ZombieKind NecromancerCityKind();
