@@ -1,7 +1,7 @@
 # Dead Lanes: the two commands (make run, make test) set everything up on a fresh Debian machine.
 JOBS ?= $(shell nproc)
 BUILD_RELEASE := build/release
-.PHONY: deps configure build run test asan sanitizer-player bench soak soak-asan soak-memory balance fuzz screenshots clean
+.PHONY: deps configure build run test asan sanitizer-player bench bench-window soak soak-asan soak-memory balance fuzz screenshots clean
 
 deps:
 	@scripts/install-deps.sh
@@ -32,6 +32,11 @@ sanitizer-player: deps
 
 bench: build
 	scripts/run-benchmarks.sh $(BUILD_RELEASE)
+
+# The windowed game's start-up, idle-menu, frame and memory figures under Xvfb, beside an empty window and
+# glxgears (BASELINE=build-dir adds another build's game to the same rounds).
+bench-window: build
+	scripts/bench-window.sh $(BUILD_RELEASE)
 
 # Plays a session in a window under Xvfb and saves every screen to docs/screenshots.
 screenshots: build

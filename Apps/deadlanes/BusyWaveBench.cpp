@@ -1,5 +1,7 @@
 #include "BusyWaveBench.h"
 
+#include "WindowFigures.h"
+
 #include "Engine/Core/World.h"
 #include "Engine/Platform/Sdl/SdlApp.h"
 #include "GameAssets/MainHeroes/Player/Scripts/PlayerController.h"
@@ -81,8 +83,8 @@ int RunBusyWaveBenchmark(engine::sdl::SdlApp& app, engine::World& world, long lo
         app.Window().DrawableSize().x, app.Window().DrawableSize().y, mean, times[times.size() / 2],
         times[times.size() * 95 / 100], 1000.0 / mean, times.size());
     auto* spawner = world.FindObjectOfType<ZombieSpawner>();
-    std::printf("live zombies %zu, visible renderers %d, particles %d, draw calls %d, %s\n",
+    std::printf("live zombies %zu, visible renderers %d, particles %d, draw calls %d, resident %lld kB, %s\n",
                 spawner ? spawner->AliveCount() : 0u, stats.visibleRenderers, stats.particles,
-                stats.drawCalls, app.Window().GlDescription().c_str());
+                stats.drawCalls, ResidentKilobytes(), app.Window().GlDescription().c_str());
     return 0;
 }

@@ -7,6 +7,8 @@
 //   --bench-frames N   frames timed by --bench-demo and --bench-wave (default 300)
 //   --msaa N           samples per pixel (default 4; 1 turns multisampling off)
 //   --hidden           do not show the window (captures, benchmarks)
+//   --startup-report   print the start-up figures (first frame, first main-menu frame) as JSON and quit
+//   --bench-menu S     print the CPU an idle main menu costs over S seconds as JSON and quit
 #include "BusyWaveBench.h"
 #include "DemoUi.h"
 #include "Engine/Core/Log.h"
@@ -18,6 +20,7 @@
 #include "Engine/Render/DemoScene.h"
 #include "Engine/Render/Display.h"
 #include "GameAssets/Scenes/GameScenes.h"
+#include "WindowFigures.h"
 
 #include <chrono>
 
@@ -39,7 +42,14 @@ struct Options {
     bool hidden = false;
     bool demo = false;
     long long msaa = 4;
+    bool startupReport = false;
+    long long idleMenuSeconds = 0;
+    bool help = false;
 };
+
+constexpr const char* USAGE =
+    "Usage: deadlanes [--frames N] [--screenshot PATH] [--bench-demo] [--bench-wave] [--bench-frames N] "
+    "[--msaa N] [--hidden] [--demo] [--startup-report] [--bench-menu SECONDS] [--help]\n";
 
 bool ParseCount(std::string_view text, long long& out) {
     const auto result = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -66,12 +76,14 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             options.hidden = true;
         } else if (arg == "--demo") {
             options.demo = true;
+        } else if (arg == "--startup-report") {
+            options.startupReport = true;
+        } else if (arg == "--bench-menu" && hasValue && ParseCount(argv[i + 1], options.idleMenuSeconds)) {
+            ++i;
+        } else if (arg == "--help") {
+            options.help = true;
         } else {
-            std::fprintf(
-                stderr,
-                "Unknown or incomplete option: %s\nUsage: deadlanes [--frames N] [--screenshot PATH] "
-                "[--bench-demo] [--bench-wave] [--bench-frames N] [--msaa N] [--hidden] [--demo]\n",
-                argv[i]);
+            std::fprintf(stderr, "Unknown or incomplete option: %s\n%s", argv[i], USAGE);
             return false;
         }
     }
@@ -116,6 +128,10 @@ int RunBenchmark(engine::sdl::SdlApp& app, long long frames) {
 int main(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, options)) return 2;
+    if (options.help) {
+        std::printf("%s", USAGE);
+        return 0;
+    }
 
     engine::World world;
     world.Time().SetTargetFrameRate(60);
@@ -161,6 +177,9 @@ int main(int argc, char** argv) {
 
     if (options.bench) return RunBenchmark(app, options.benchFrames);
     if (options.benchWave) return RunBusyWaveBenchmark(app, world, options.benchFrames);
+    if (options.startupReport) return RunStartupReport(app, world);
+    if (options.idleMenuSeconds > 0)
+        return RunIdleMenuReport(app, world, static_cast<double>(options.idleMenuSeconds));
     if (!options.screenshot.empty())
         app.AddOverlay([&options](engine::World& w) {
             if (w.Time().FrameCount() == options.frames)
