@@ -8,6 +8,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -108,16 +109,27 @@ int RunIdleMenuReport(engine::sdl::SdlApp& app, engine::World& world, double sec
     const auto wallStart = std::chrono::steady_clock::now();
     const long long framesStart = app.FramesRun();
     double wall = 0.0;
+    long long redrawn = 0;
+    std::array<double, engine::sdl::FRAME_PASS_NAMES.size()> passes{};
     while (wall < seconds) {
         if (!app.RunFrame()) break;
         wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+        if (app.Stats().sceneRedrawn) ++redrawn;
+        for (std::size_t p = 0; p < passes.size(); ++p) passes[p] += app.Stats().passMilliseconds[p];
     }
     const double cpu = ProcessCpuSeconds() - cpuStart;
     const long long frames = app.FramesRun() - framesStart;
+    const double perFrame = frames > 0 ? static_cast<double>(frames) : 1.0;
     std::printf(
-        "{\"program\":\"deadlanes\",\"idle_menu_cores\":%.3f,\"idle_menu_fps\":%.1f,\"seconds\":%.2f,"
-        "\"resident_kb_menu\":%lld}\n",
-        wall > 0.0 ? cpu / wall : 0.0, wall > 0.0 ? static_cast<double>(frames) / wall : 0.0, wall,
+        "{\"program\":\"deadlanes\",\"idle_menu_cores\":%.3f,\"idle_menu_fps\":%.1f,"
+        "\"cpu_ms_per_frame\":%.2f,\"scene_redraws_per_second\":%.1f,\"seconds\":%.2f,\"resident_kb_menu\":%"
+        "lld",
+        wall > 0.0 ? cpu / wall : 0.0, wall > 0.0 ? static_cast<double>(frames) / wall : 0.0,
+        cpu * 1000.0 / perFrame, wall > 0.0 ? static_cast<double>(redrawn) / wall : 0.0, wall,
         ResidentKilobytes());
+    if (passes[static_cast<int>(engine::sdl::FramePass::Swap)] > 0.0)
+        for (std::size_t p = 0; p < passes.size(); ++p)
+            std::printf(",\"%s_ms\":%.2f", engine::sdl::FRAME_PASS_NAMES[p], passes[p] / perFrame);
+    std::printf("}\n");
     return 0;
 }

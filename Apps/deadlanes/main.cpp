@@ -7,6 +7,10 @@
 //   --bench-frames N   frames timed by --bench-demo and --bench-wave (default 300)
 //   --msaa N           samples per pixel (default 4; 1 turns multisampling off)
 //   --hidden           do not show the window (captures, benchmarks)
+//   --render-scale F   draw the 3D scene at this share of the window's size (0.1 to 1)
+//   --shadow-interval N  redraw the sun's view every N frames
+//   --pass-times       with --bench-wave or --bench-menu: also time each pass of the frame (stalls the
+//   pipeline)
 //   --startup-report   print the start-up figures (first frame, first main-menu frame) as JSON and quit
 //   --bench-menu S     print the CPU an idle main menu costs over S seconds as JSON and quit
 #include "BusyWaveBench.h"
@@ -42,6 +46,9 @@ struct Options {
     bool hidden = false;
     bool demo = false;
     long long msaa = 4;
+    float renderScale = 0.f;
+    long long shadowInterval = 0;
+    bool passTimes = false;
     bool startupReport = false;
     long long idleMenuSeconds = 0;
     bool help = false;
@@ -49,11 +56,17 @@ struct Options {
 
 constexpr const char* USAGE =
     "Usage: deadlanes [--frames N] [--screenshot PATH] [--bench-demo] [--bench-wave] [--bench-frames N] "
-    "[--msaa N] [--hidden] [--demo] [--startup-report] [--bench-menu SECONDS] [--help]\n";
+    "[--msaa N] [--render-scale F] [--shadow-interval N] [--pass-times] [--hidden] [--demo] "
+    "[--startup-report] [--bench-menu SECONDS] [--help]\n";
 
 bool ParseCount(std::string_view text, long long& out) {
     const auto result = std::from_chars(text.data(), text.data() + text.size(), out);
     return result.ec == std::errc() && result.ptr == text.data() + text.size() && out > 0;
+}
+
+bool ParseScale(std::string_view text, float& out) {
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), out);
+    return result.ec == std::errc() && result.ptr == text.data() + text.size() && out >= 0.1f && out <= 1.f;
 }
 
 bool ParseOptions(int argc, char** argv, Options& options) {
@@ -76,6 +89,13 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             options.hidden = true;
         } else if (arg == "--demo") {
             options.demo = true;
+        } else if (arg == "--render-scale" && hasValue && ParseScale(argv[i + 1], options.renderScale)) {
+            ++i;
+        } else if (arg == "--shadow-interval" && hasValue &&
+                   ParseCount(argv[i + 1], options.shadowInterval)) {
+            ++i;
+        } else if (arg == "--pass-times") {
+            options.passTimes = true;
         } else if (arg == "--startup-report") {
             options.startupReport = true;
         } else if (arg == "--bench-menu" && hasValue && ParseCount(argv[i + 1], options.idleMenuSeconds)) {
@@ -151,6 +171,11 @@ int main(int argc, char** argv) {
     if (!app.Init()) {
         std::fprintf(stderr, "deadlanes: %s\n", app.Error().c_str());
         return 1;
+    }
+    if (auto* renderer = app.Renderer()) {
+        renderer->SetRenderScale(options.renderScale);
+        renderer->SetShadowUpdateInterval(static_cast<int>(options.shadowInterval));
+        renderer->SetPassTiming(options.passTimes && (options.benchWave || options.idleMenuSeconds > 0));
     }
     app.AddInitHook([](engine::World& w) {
         engine::sdl::LoadUiFonts();
