@@ -237,7 +237,7 @@ bool GlSceneRenderer::CanReuseScene(const RenderSettings& settings, const Mat4& 
     return false;
 }
 
-bool GlSceneRenderer::DrawShadows(const RenderSettings&, const Mat4& lightViewProjection) {
+bool GlSceneRenderer::DrawShadows(const std::vector<DrawBatch>& casters, const Mat4& lightViewProjection) {
     if (!_shadowMap.Begin()) return false;
     _shadow.Use();
     _shadow.Set("uLightViewProjection", lightViewProjection);
@@ -246,9 +246,17 @@ bool GlSceneRenderer::DrawShadows(const RenderSettings&, const Mat4& lightViewPr
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.f);
     std::size_t offset = 0;
-    DrawBatches(_list.ShadowCasters(), offset, false);
+    DrawBatches(casters, offset, false);
     glDisable(GL_POLYGON_OFFSET_FILL);
     return true;
+}
+
+void GlSceneRenderer::SetOpaqueState() {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
 }
 
 void GlSceneRenderer::SetLitUniforms(const RenderSettings& settings, const Mat4& viewProjection,
@@ -330,7 +338,7 @@ void GlSceneRenderer::Render(World& world, int width, int height) {
     }
     Upload({&_list.ShadowCasters(), &_list.Opaque(), &_list.Transparent()});
     if (redrawShadows) {
-        _shadowsValid = DrawShadows(settings, _lightViewProjection);
+        _shadowsValid = DrawShadows(_list.ShadowCasters(), _lightViewProjection);
         _shadowCasters = 0;
         for (const DrawBatch& b : _list.ShadowCasters())
             _shadowCasters += static_cast<int>(b.instances.size());
@@ -351,17 +359,14 @@ void GlSceneRenderer::Render(World& world, int width, int height) {
     _stats.sceneHeight = _target.SceneSize().y;
     glClearColor(settings.FogColor.r, settings.FogColor.g, settings.FogColor.b, 1.f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    glFrontFace(GL_CW);
+    SetOpaqueState();
     SetLitUniforms(settings, viewProjection, lightViewProjection, cameraPosition, shadows);
     DrawBatches(_list.Opaque(), offset, true);
     EndPass(FramePass::Opaque);
     DrawSky(settings, viewProjection, cameraPosition);
     EndPass(FramePass::Sky);
     glEnable(GL_CULL_FACE);
+    _lit.Use();
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);

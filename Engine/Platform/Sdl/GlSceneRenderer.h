@@ -71,6 +71,11 @@ public:
     // The default for a rasteriser (software or not) with this many cores to itself.
     static RenderQuality DefaultQuality(bool software, int cores);
 
+    // Compiles one more of the scene's programs by drawing a hidden box with it in the state the frame
+    // uses (software rasterisers compile at the first draw); true once all are ready. Meant for the frames
+    // of a splash, so that the first frame of a 3D view does not wait for them.
+    bool WarmUpStep(World& world, int width, int height);
+
     // Waits for each pass to finish and records its time in Stats() (measurements only: it stalls).
     void SetPassTiming(bool on) { _passTiming = on; }
     // Marks the end of a pass drawn outside the renderer (interface, swap) in this frame's stats.
@@ -85,7 +90,8 @@ private:
     void Upload(const std::vector<const std::vector<DrawBatch>*>& lists);
     void DrawBatches(const std::vector<DrawBatch>& batches, std::size_t& offset, bool textured);
     void DrawSky(const RenderSettings& settings, const Mat4& viewProjection, const Vec3& cameraPosition);
-    bool DrawShadows(const RenderSettings& settings, const Mat4& lightViewProjection);
+    bool DrawShadows(const std::vector<DrawBatch>& casters, const Mat4& lightViewProjection);
+    void SetOpaqueState();
     void SetLitUniforms(const RenderSettings& settings, const Mat4& viewProjection,
                         const Mat4& lightViewProjection, const Vec3& cameraPosition, bool shadows);
 
@@ -113,7 +119,9 @@ private:
     Clock::time_point _passStart{};
     Clock::time_point _lastSceneDraw{};
     std::uint64_t _sceneSignature = 0;
-    bool _sceneHeld = false;     // the target holds a picture drawn at the current size
+    bool _sceneHeld = false;
+    int _warmUpStep = 0;
+    std::shared_ptr<const Mesh> _warmUpMesh;  // the target holds a picture drawn at the current size
     bool _shadowsValid = false;  // the shadow map holds the sun's view through _lightViewProjection
     Mat4 _lightViewProjection{1.f};
     int _shadowCasters = 0;

@@ -123,6 +123,8 @@ bool SdlApp::RunFrame() {
     const float delta = _config.fixedDeltaTime > 0.f ? _config.fixedDeltaTime : static_cast<float>(measured);
     _world.Step(delta, measured);
 
+    // Once the first frame is out, the scene's programs are readied over the next few frames.
+    if (!_warmedUp && _frames > 0) _warmedUp = _renderer->WarmUpStep(_world, drawable.x, drawable.y);
     _renderer->Render(_world, drawable.x, drawable.y);
 
     ImGui_ImplOpenGL3_NewFrame();

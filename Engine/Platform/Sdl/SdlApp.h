@@ -92,6 +92,7 @@ private:
     FrameStats _noStats;
     bool _imguiReady = false;
     bool _fontsUploaded = false;
+    bool _warmedUp = false;
     bool _quit = false;
     long long _frames = 0;
     double _lastFrameSeconds = 0.0;
