@@ -13,6 +13,7 @@
 //   pipeline)
 //   --startup-report   print the start-up figures (first frame, first main-menu frame) as JSON and quit
 //   --bench-menu S     print the CPU an idle main menu costs over S seconds as JSON and quit
+#include "Apps/demoscene/DemoScene.h"
 #include "BusyWaveBench.h"
 #include "DemoUi.h"
 #include "Engine/Core/Log.h"
@@ -21,7 +22,6 @@
 #include "Engine/Platform/Sdl/SdlAudioOutput.h"
 #include "Engine/Platform/Sdl/UiDrawer.h"
 #include "Engine/Platform/Sdl/UiFonts.h"
-#include "Engine/Render/DemoScene.h"
 #include "Engine/Render/Display.h"
 #include "GameAssets/Scenes/GameScenes.h"
 #include "WindowFigures.h"
@@ -153,7 +153,7 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    engine::World world;
+    engine::World world(engine::WorldConfig{.appFolder = scenes::APP_FOLDER});
     world.Time().SetTargetFrameRate(60);
     engine::sdl::SdlAppConfig config;
     config.title = "Dead Lanes";
@@ -186,12 +186,12 @@ int main(int argc, char** argv) {
     appKeys.AddComponent<FullscreenKey>();
     appKeys.DontDestroyOnLoad();
     if (options.demo || options.bench) {
-        engine::DemoSceneOptions demo;
+        demo::DemoSceneOptions demoOptions;
         if (options.bench) {
-            demo.litObjects = 500;
-            demo.particleBudget = 2000;
+            demoOptions.litObjects = 500;
+            demoOptions.particleBudget = 2000;
         }
-        engine::DemoScene::Build(world, demo);
+        demo::DemoScene::Build(world, demoOptions);
         BuildDemoUi(world);
     } else {
         world.Random().Seed(static_cast<std::uint32_t>(
