@@ -68,6 +68,8 @@ for rep in $(seq "$reps"); do
         record resident_menu_mb "$name" "$(awk -v k="$(json "$line" resident_kb_menu)" 'BEGIN { printf "%.1f", k / 1024 }')"
         line=$("$game" --bench-menu "$menu_seconds" 2>/dev/null | grep '^{' | tail -1)
         record idle_menu_cores "$name" "$(json "$line" idle_menu_cores)"
+        record idle_menu_fps "$name" "$(json "$line" idle_menu_fps)"
+        record idle_menu_cpu_ms_per_frame "$name" "$(json "$line" cpu_ms_per_frame)"
         for cores in 0-3 0-1; do
             line=$(taskset -c "$cores" "$game" --bench-wave --hidden --bench-frames "$wave_frames" 2>/dev/null)
             record "wave_ms_cores_$cores" "$name" "$(grep -o 'mean [0-9.]* ms' <<<"$line" | head -1 | awk '{print $2}')"
@@ -89,6 +91,8 @@ describe() {
         switch_longest_frame_ms) echo "longest frame of the splash-to-menu switch (ms)" ;;
         longest_frame_after_first_ms) echo "longest frame from the second to the menu's 60th (ms)" ;;
         idle_menu_cores) echo "idle main menu, CPU (cores, every thread)" ;;
+        idle_menu_fps) echo "idle main menu, frames shown a second" ;;
+        idle_menu_cpu_ms_per_frame) echo "idle main menu, CPU per frame shown (ms)" ;;
         wave_ms_cores_0-3) echo "busy wave, mean frame, 4 cores (taskset -c 0-3) (ms)" ;;
         wave_median_ms_cores_0-3) echo "busy wave, median frame, 4 cores (ms)" ;;
         wave_ms_cores_0-1) echo "busy wave, mean frame, 2 cores (taskset -c 0-1) (ms)" ;;
@@ -109,7 +113,7 @@ describe() {
     echo "| figure | program | min | median | max |"
     echo "|---|---|---|---|---|"
     for figure in first_frame_s menu_less_splash_s switch_longest_frame_ms longest_frame_after_first_ms \
-        idle_menu_cores wave_ms_cores_0-3 wave_median_ms_cores_0-3 wave_ms_cores_0-1 wave_median_ms_cores_0-1 \
+        idle_menu_cores idle_menu_fps idle_menu_cpu_ms_per_frame wave_ms_cores_0-3 wave_median_ms_cores_0-3 wave_ms_cores_0-1 wave_median_ms_cores_0-1 \
         resident_mb resident_menu_mb resident_wave_mb; do
         for program in after before empty_window glxgears; do
             values=$(awk -F'\t' -v f="$figure" -v p="$program" '$1 == f && $2 == p && $3 != "" { print $3 }' \
