@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 BUILD_RELEASE := build/release
 # CI builds with WERROR=ON: a warning fails the release build (GCC; the clang sanitizer build only warns).
 WERROR ?= OFF
-.PHONY: deps configure build run test lint asan sanitizer-player bench soak soak-asan soak-memory balance fuzz screenshots clean
+.PHONY: deps configure build run test lint asan sanitizer-player bench bench-window soak soak-asan soak-memory balance fuzz screenshots clean
 
 deps:
 	@scripts/install-deps.sh
@@ -38,6 +38,11 @@ lint: configure
 
 bench: build
 	scripts/run-benchmarks.sh $(BUILD_RELEASE)
+
+# The windowed game's start-up, idle-menu, frame and memory figures under Xvfb, beside an empty window and
+# glxgears (BASELINE=build-dir adds another build's game to the same rounds).
+bench-window: build
+	scripts/bench-window.sh $(BUILD_RELEASE)
 
 # Plays a session in a window under Xvfb and saves every screen to docs/screenshots.
 screenshots: build

@@ -1,5 +1,7 @@
 #include "BusyWaveBench.h"
 
+#include "WindowFigures.h"
+
 #include "Engine/Core/World.h"
 #include "Engine/Platform/Sdl/SdlApp.h"
 #include "GameAssets/MainHeroes/Player/Scripts/PlayerController.h"
@@ -10,6 +12,7 @@
 #include "GameAssets/UI/MainMenuUI/Scripts/MainMenuUI.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -68,10 +71,12 @@ int RunBusyWaveBenchmark(engine::sdl::SdlApp& app, engine::World& world, long lo
         if (auto* player = hero->GetComponent<PlayerController>()) player->SetGodMode(true);
 
     std::vector<double> times;
+    std::array<double, engine::sdl::FRAME_PASS_NAMES.size()> passes{};
     for (long long i = 0; i < frames; ++i) {
         if (i % 30 == 0) FillLanes(world);
         if (!app.RunFrame()) break;
         times.push_back(app.LastFrameSeconds() * 1000.0);
+        for (std::size_t p = 0; p < passes.size(); ++p) passes[p] += app.Stats().passMilliseconds[p];
     }
     if (times.empty()) return 1;
     std::sort(times.begin(), times.end());
@@ -84,9 +89,21 @@ int RunBusyWaveBenchmark(engine::sdl::SdlApp& app, engine::World& world, long lo
         "frames\n",
         app.Window().DrawableSize().x, app.Window().DrawableSize().y, mean, times[times.size() / 2],
         times[times.size() * 95 / 100], 1000.0 / mean, times.size());
+    if (passes[static_cast<int>(engine::sdl::FramePass::Swap)] > 0.0) {
+        std::printf("mean ms per pass:");
+        for (std::size_t p = 0; p < passes.size(); ++p)
+            std::printf(" %s %.2f", engine::sdl::FRAME_PASS_NAMES[p],
+                        passes[p] / static_cast<double>(times.size()));
+        std::printf("\n");
+    }
+    if (const auto* renderer = app.Renderer()) {
+        const engine::sdl::RenderQuality quality = renderer->Quality();
+        std::printf("scene %dx%d (render scale %.2f), shadows every %d frames, MSAA %dx\n", stats.sceneWidth,
+                    stats.sceneHeight, quality.renderScale, quality.shadowUpdateInterval, stats.msaaSamples);
+    }
     auto* spawner = world.FindObjectOfType<ZombieSpawner>();
-    std::printf("live zombies %zu, visible renderers %d, particles %d, draw calls %d, %s\n",
+    std::printf("live zombies %zu, visible renderers %d, particles %d, draw calls %d, resident %lld kB, %s\n",
                 spawner ? spawner->AliveCount() : 0u, stats.visibleRenderers, stats.particles,
-                stats.drawCalls, app.Window().GlDescription().c_str());
+                stats.drawCalls, ResidentKilobytes(), app.Window().GlDescription().c_str());
     return 0;
 }

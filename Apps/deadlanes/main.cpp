@@ -10,6 +10,12 @@
 //   --replay FILE      play a recorded run (every run of the game is recorded in the data folder's replays)
 //   --speed 1|2|8|max  replay speed (default 1; Space pauses, Left/Right change it while playing)
 //   --store-dir PATH   where a replay keeps its store (default: a temporary folder, removed at the end)
+//   --render-scale F   draw the 3D scene at this share of the window's size (0.1 to 1)
+//   --shadow-interval N  redraw the sun's view every N frames
+//   --pass-times       with --bench-wave or --bench-menu: also time each pass of the frame (stalls the
+//   pipeline)
+//   --startup-report   print the start-up figures (first frame, first main-menu frame) as JSON and quit
+//   --bench-menu S     print the CPU an idle main menu costs over S seconds as JSON and quit
 #include "Apps/autoplay/GameReplay.h"
 #include "Apps/autoplay/ReplayDriver.h"
 #include "Apps/autoplay/SessionRecording.h"
@@ -24,6 +30,7 @@
 #include "Engine/Platform/Sdl/UiFonts.h"
 #include "Engine/Render/Display.h"
 #include "GameAssets/Scenes/GameScenes.h"
+#include "WindowFigures.h"
 
 #include <unistd.h>
 
@@ -53,11 +60,28 @@ struct Options {
     std::string replay;
     ReplaySpeed speed = ReplaySpeed::Normal;
     std::string storeDir;
+    float renderScale = 0.f;
+    long long shadowInterval = 0;
+    bool passTimes = false;
+    bool startupReport = false;
+    long long idleMenuSeconds = 0;
+    bool help = false;
 };
+
+constexpr const char* USAGE =
+    "Usage: deadlanes [--frames N] [--screenshot PATH] [--bench-demo] [--bench-wave] [--bench-frames N] "
+    "[--msaa N] [--render-scale F] [--shadow-interval N] [--pass-times] [--hidden] [--demo] "
+    "[--startup-report] [--bench-menu SECONDS] [--help]\n"
+    "       deadlanes --replay FILE [--speed 1|2|8|max] [--store-dir PATH]\n";
 
 bool ParseCount(std::string_view text, long long& out) {
     const auto result = std::from_chars(text.data(), text.data() + text.size(), out);
     return result.ec == std::errc() && result.ptr == text.data() + text.size() && out > 0;
+}
+
+bool ParseScale(std::string_view text, float& out) {
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), out);
+    return result.ec == std::errc() && result.ptr == text.data() + text.size() && out >= 0.1f && out <= 1.f;
 }
 
 bool ParseOptions(int argc, char** argv, Options& options) {
@@ -86,13 +110,21 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             ++i;
         } else if (arg == "--store-dir" && hasValue) {
             options.storeDir = argv[++i];
+        } else if (arg == "--render-scale" && hasValue && ParseScale(argv[i + 1], options.renderScale)) {
+            ++i;
+        } else if (arg == "--shadow-interval" && hasValue &&
+                   ParseCount(argv[i + 1], options.shadowInterval)) {
+            ++i;
+        } else if (arg == "--pass-times") {
+            options.passTimes = true;
+        } else if (arg == "--startup-report") {
+            options.startupReport = true;
+        } else if (arg == "--bench-menu" && hasValue && ParseCount(argv[i + 1], options.idleMenuSeconds)) {
+            ++i;
+        } else if (arg == "--help") {
+            options.help = true;
         } else {
-            std::fprintf(
-                stderr,
-                "Unknown or incomplete option: %s\nUsage: deadlanes [--frames N] [--screenshot PATH] "
-                "[--bench-demo] [--bench-wave] [--bench-frames N] [--msaa N] [--hidden] [--demo]\n"
-                "       deadlanes --replay FILE [--speed 1|2|8|max] [--store-dir PATH]\n",
-                argv[i]);
+            std::fprintf(stderr, "Unknown or incomplete option: %s\n%s", argv[i], USAGE);
             return false;
         }
     }
@@ -208,6 +240,10 @@ int RunReplay(const Options& options) {
 int main(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, options)) return 2;
+    if (options.help) {
+        std::printf("%s", USAGE);
+        return 0;
+    }
     if (!options.replay.empty()) return RunReplay(options);
 
     engine::World world(engine::WorldConfig{.appFolder = scenes::APP_FOLDER});
@@ -225,11 +261,17 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "deadlanes: %s\n", app.Error().c_str());
         return 1;
     }
+    if (auto* renderer = app.Renderer()) {
+        renderer->SetRenderScale(options.renderScale);
+        renderer->SetShadowUpdateInterval(static_cast<int>(options.shadowInterval));
+        renderer->SetPassTiming(options.passTimes && (options.benchWave || options.idleMenuSeconds > 0));
+    }
     app.AddInitHook([](engine::World& w) {
         engine::sdl::LoadUiFonts();
         engine::sdl::AttachAudioOutput(w);
     });
     app.AddOverlay([](engine::World& w) { engine::sdl::DrawUi(w); });
+    const bool measuring = options.benchWave || options.startupReport || options.idleMenuSeconds > 0;
     std::optional<SessionRecording> recording;
     if (options.demo || options.bench) {
         AddAppKeys(world);
@@ -244,13 +286,16 @@ int main(int argc, char** argv) {
         // The one unrecorded choice of a run; its replay keeps the seed.
         world.Random().Seed(static_cast<std::uint32_t>(
             std::chrono::steady_clock::now().time_since_epoch().count() & 0xffffffffu));
-        if (!options.benchWave) recording.emplace(world, "window");
+        if (!measuring) recording.emplace(world, "window");
         game_replay::LoadGame(world);
         AddAppKeys(world);
     }
 
     if (options.bench) return RunBenchmark(app, options.benchFrames);
     if (options.benchWave) return RunBusyWaveBenchmark(app, world, options.benchFrames);
+    if (options.startupReport) return RunStartupReport(app, world);
+    if (options.idleMenuSeconds > 0)
+        return RunIdleMenuReport(app, world, static_cast<double>(options.idleMenuSeconds));
     if (!options.screenshot.empty())
         app.AddOverlay([&options](engine::World& w) {
             if (w.Time().FrameCount() == options.frames)

@@ -12,7 +12,7 @@ AudioSystem::AudioSystem(World& world) : _world(world) {}
 
 AudioSystem::~AudioSystem() {
     if (_output)
-        for (const Voice& voice : _voices) _output->Stop(voice.Id);
+        for (const auto& [id, voice] : _voices) _output->Stop(id);
 }
 
 double AudioSystem::Now() const {
@@ -20,9 +20,8 @@ double AudioSystem::Now() const {
 }
 
 const AudioSystem::Voice* AudioSystem::Find(VoiceId voice) const {
-    const auto it =
-        std::find_if(_voices.begin(), _voices.end(), [voice](const Voice& v) { return v.Id == voice; });
-    return it == _voices.end() ? nullptr : &*it;
+    const auto it = _voices.find(voice);
+    return it == _voices.end() ? nullptr : &it->second;
 }
 
 AudioSystem::Voice* AudioSystem::Find(VoiceId voice) {
@@ -34,16 +33,13 @@ VoiceId AudioSystem::Play(std::shared_ptr<const AudioClip> clip, float volume, b
     const VoiceId id = ++_lastId;
     const double end = loop ? std::numeric_limits<double>::infinity() : Now() + clip->Length();
     const float clamped = std::clamp(volume, 0.f, 1.f);
-    _voices.push_back({id, clip, end, clamped});
+    _voices.emplace(id, Voice{clip, end, clamped});
     if (_output) _output->Play(id, clip, clamped * _masterVolume, loop);
     return id;
 }
 
 void AudioSystem::Stop(VoiceId voice) {
-    const auto it =
-        std::find_if(_voices.begin(), _voices.end(), [voice](const Voice& v) { return v.Id == voice; });
-    if (it == _voices.end()) return;
-    _voices.erase(it);
+    if (_voices.erase(voice) == 0) return;
     if (_output) _output->Stop(voice);
 }
 
@@ -61,25 +57,25 @@ void AudioSystem::SetVolume(VoiceId voice, float volume) {
 
 std::size_t AudioSystem::PlayingVoiceCount() const {
     const double now = Now();
-    return static_cast<std::size_t>(
-        std::count_if(_voices.begin(), _voices.end(), [now](const Voice& v) { return now < v.End; }));
+    return static_cast<std::size_t>(std::count_if(
+        _voices.begin(), _voices.end(), [now](const auto& entry) { return now < entry.second.End; }));
 }
 
 void AudioSystem::SetMasterVolume(float volume) {
     _masterVolume = std::clamp(volume, 0.f, 1.f);
     if (_output)
-        for (const Voice& voice : _voices) _output->SetVolume(voice.Id, voice.Volume * _masterVolume);
+        for (const auto& [id, voice] : _voices) _output->SetVolume(id, voice.Volume * _masterVolume);
 }
 
 void AudioSystem::SetOutput(std::unique_ptr<AudioOutput> output) {
     if (_output)
-        for (const Voice& voice : _voices) _output->Stop(voice.Id);
+        for (const auto& [id, voice] : _voices) _output->Stop(id);
     _output = std::move(output);
 }
 
 void AudioSystem::EndFrame() {
     const double now = Now();
-    std::erase_if(_voices, [now](const Voice& v) { return now >= v.End; });
+    std::erase_if(_voices, [now](const auto& entry) { return now >= entry.second.End; });
     if (_output) _output->Update();
 }
 

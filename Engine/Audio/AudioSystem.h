@@ -4,7 +4,7 @@
 #include "Engine/Core/Subsystem.h"
 
 #include <memory>
-#include <vector>
+#include <unordered_map>
 
 namespace engine {
 
@@ -38,7 +38,6 @@ public:
 
 private:
     struct Voice {
-        VoiceId Id;
         std::shared_ptr<const AudioClip> Clip;
         double End;  // real time since start-up; infinite for loops
         float Volume;
@@ -50,7 +49,7 @@ private:
 
     World& _world;
     std::unique_ptr<AudioOutput> _output;
-    std::vector<Voice> _voices;
+    std::unordered_map<VoiceId, Voice> _voices;  // by id: every look-up takes the same time
     VoiceId _lastId = 0;
     float _masterVolume = 1.f;
 };

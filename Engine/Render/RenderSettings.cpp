@@ -20,4 +20,22 @@ float RenderSettings::FogFactor(float distance) const {
     return 0.f;
 }
 
+void RenderSettings::HoldSceneFrameRate(int framesPerSecond) {
+    if (framesPerSecond > 0) _sceneRateHolds.insert(framesPerSecond);
+}
+
+void RenderSettings::ReleaseSceneFrameRate(int framesPerSecond) {
+    const auto hold = _sceneRateHolds.find(framesPerSecond);
+    if (hold != _sceneRateHolds.end()) _sceneRateHolds.erase(hold);
+}
+
+void RenderSettings::HoldFrameRate(int framesPerSecond) {
+    if (framesPerSecond > 0) _frameRateHolds.insert(framesPerSecond);
+}
+
+void RenderSettings::ReleaseFrameRate(int framesPerSecond) {
+    const auto hold = _frameRateHolds.find(framesPerSecond);
+    if (hold != _frameRateHolds.end()) _frameRateHolds.erase(hold);
+}
+
 }  // namespace engine

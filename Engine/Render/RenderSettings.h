@@ -3,6 +3,8 @@
 #include "Engine/Core/MathUtil.h"
 #include "Engine/Core/Subsystem.h"
 
+#include <set>
+
 namespace engine {
 
 class World;
@@ -45,6 +47,20 @@ public:
 
     // How much of the fog a point at `distance` from the camera takes (0 none, 1 all).
     float FogFactor(float distance) const;
+
+    // Screens over a near-still view (menus) hold a limit on how many times a second the 3D scene is
+    // redrawn; in between the last picture is shown again. The lowest limit held counts; 0: none held.
+    void HoldSceneFrameRate(int framesPerSecond);
+    void ReleaseSceneFrameRate(int framesPerSecond);
+    int SceneFrameRateLimit() const { return _sceneRateHolds.empty() ? 0 : *_sceneRateHolds.begin(); }
+    // The same for whole frames (interface included): the window shows at most the lowest limit held.
+    void HoldFrameRate(int framesPerSecond);
+    void ReleaseFrameRate(int framesPerSecond);
+    int FrameRateLimit() const { return _frameRateHolds.empty() ? 0 : *_frameRateHolds.begin(); }
+
+private:
+    std::multiset<int> _sceneRateHolds;
+    std::multiset<int> _frameRateHolds;
 };
 
 }  // namespace engine

@@ -4,6 +4,9 @@
 
 #include <epoxy/gl.h>
 
+#include <chrono>
+#include <thread>
+
 using namespace engine;
 
 namespace {
@@ -122,3 +125,27 @@ TEST_F(WindowTest, FailedScreenshotIsReportedAndTheLoopGoesOn) {
 }
 
 }  // namespace
+
+// Under a menu's hold, an unchanged view is shown again without being drawn; the picture shown again must
+// be the scene (not a cleared or stale frame), at full scale and reduced, and a change in view is drawn.
+TEST_F(WindowTest, HeldSceneIsShownAgainUntilItChanges) {
+    auto& glow = Shape({3.f, 0.f, 10.f}, MeshShape::Box(Vec3(1.5f)), {0.f, 0.f, 0.f, 1.f});
+    glow.SetColor("_EmissionColor", {1.f, 0.f, 0.f, 1.f});
+    RenderSettings& settings = world.Service<RenderSettings>();
+    settings.HoldSceneFrameRate(1);
+    for (const float scale : {1.f, 0.5f}) {
+        settings.RenderScale = scale;
+        // Past the first frames, in which the renderer readies its programs in the scene's frame.
+        const Picture drawn = Capture(8);
+        const Picture again = Capture(1);
+        EXPECT_FALSE(app->Stats().sceneRedrawn) << scale;
+        EXPECT_TRUE(IsRed(again.At(ScreenOf({3.f, 0.f, 10.f})))) << scale;
+        EXPECT_EQ(CountInHalf(again, true, IsRed), CountInHalf(drawn, true, IsRed)) << scale;
+    }
+    glow.transform().SetPosition({-3.f, 0.f, 10.f});
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));  // past the held rate of once a second
+    const Picture moved = Capture(1);
+    EXPECT_TRUE(app->Stats().sceneRedrawn);
+    EXPECT_GT(CountInHalf(moved, false, IsRed), 500);
+    settings.ReleaseSceneFrameRate(1);
+}

@@ -7,20 +7,45 @@
 #include "Engine/Render/RenderRegistry.h"
 #include "Engine/Render/RenderSettings.h"
 
+#include <sched.h>
+
 #include <cmath>
 #include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
+#include <thread>
 
 namespace engine::sdl {
 
 namespace {
 constexpr int SHADOW_TEXTURE_UNIT = 1;
 constexpr long long SWEEP_INTERVAL_FRAMES = 600;
-// A software rasteriser pays for every pixel on the CPU: it draws the scene at a reduced size without
-// multisampling, with a smaller shadow map.
-constexpr float SOFTWARE_RENDER_SCALE = 0.5f;
 constexpr int SOFTWARE_MAX_SHADOW_MAP_SIZE = 1024;
 constexpr float MIN_CASTER_TEXELS = 2.f;
+
+// Cores this process may run on (its affinity), which a software rasteriser's threads share.
+int UsableCores() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+// FNV-1a over raw bytes: a cheap fingerprint of what a frame would draw.
+class Fingerprint {
+public:
+    void Add(const void* data, std::size_t bytes) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < bytes; ++i) _value = (_value ^ p[i]) * 1099511628211ull;
+    }
+    template <typename T>
+    void AddValue(const T& value) {
+        Add(&value, sizeof value);
+    }
+    std::uint64_t Value() const { return _value; }
+
+private:
+    std::uint64_t _value = 14695981039346656037ull;
+};
 
 bool IsSoftwareRasteriser(const char* renderer) {
     if (renderer == nullptr) return false;
@@ -49,7 +74,45 @@ Vec4 FogUniform(const RenderSettings& s) {
 }  // namespace
 
 GlSceneRenderer::GlSceneRenderer(int msaaSamples, int shadowMapSize)
-    : _target(msaaSamples), _shadowMap(shadowMapSize) {}
+    : _target(msaaSamples), _shadowMap(shadowMapSize), _requestedSamples(msaaSamples) {}
+
+RenderQuality GlSceneRenderer::DefaultQuality(bool software, int cores) {
+    if (!software) return {1.f, 1, 4};
+    // A software rasteriser pays for every pixel on the CPU: the scene is drawn at a reduced size without
+    // multisampling, and the sun's view is reused between redraws; fewer cores, fewer pixels.
+    if (cores <= 2) return {0.4f, 3, 1};
+    if (cores <= 4) return {0.45f, 2, 1};
+    return {0.5f, 2, 1};
+}
+
+RenderQuality GlSceneRenderer::Quality() const {
+    RenderQuality quality = DefaultQuality(_software, _cores);
+    if (!_software) quality.msaaSamples = _requestedSamples;
+    if (_chosen.renderScale > 0.f) quality.renderScale = std::min(_chosen.renderScale, 1.f);
+    if (_chosen.shadowUpdateInterval > 0) quality.shadowUpdateInterval = _chosen.shadowUpdateInterval;
+    if (_chosen.msaaSamples > 0) quality.msaaSamples = _chosen.msaaSamples;
+    return quality;
+}
+
+void GlSceneRenderer::SetMsaaSamples(int samples) {
+    _chosen.msaaSamples = std::max(0, samples);
+    _target.SetSamples(Quality().msaaSamples);
+}
+
+void GlSceneRenderer::BeginPasses() {
+    if (!_passTiming) return;
+    glFinish();
+    _passStart = Clock::now();
+}
+
+void GlSceneRenderer::EndPass(FramePass pass) {
+    if (!_passTiming) return;
+    glFinish();
+    const Clock::time_point now = Clock::now();
+    _stats.passMilliseconds[static_cast<int>(pass)] +=
+        std::chrono::duration<double, std::milli>(now - _passStart).count();
+    _passStart = now;
+}
 
 GlSceneRenderer::~GlSceneRenderer() {
     if (_instanceBuffer != 0) glDeleteBuffers(1, &_instanceBuffer);
@@ -58,10 +121,9 @@ GlSceneRenderer::~GlSceneRenderer() {
 
 bool GlSceneRenderer::Init(std::string& error) {
     _software = IsSoftwareRasteriser(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-    if (_software) {
-        _target.SetSamples(1);
-        _shadowMap.SetSize(std::min(_shadowMap.Size(), SOFTWARE_MAX_SHADOW_MAP_SIZE));
-    }
+    _cores = UsableCores();
+    _target.SetSamples(Quality().msaaSamples);
+    if (_software) _shadowMap.SetSize(std::min(_shadowMap.Size(), SOFTWARE_MAX_SHADOW_MAP_SIZE));
     if (!_lit.Build("lit", shaders::LIT_VERTEX, shaders::LIT_FRAGMENT,
                     _software ? shaders::LIT_SINGLE_SHADOW_TAP : "") ||
         !_shadow.Build("shadow", shaders::SHADOW_VERTEX, shaders::SHADOW_FRAGMENT) ||
@@ -114,7 +176,10 @@ void GlSceneRenderer::DrawBatches(const std::vector<DrawBatch>& batches, std::si
 
 void GlSceneRenderer::DrawSky(const RenderSettings& settings, const Mat4& viewProjection,
                               const Vec3& cameraPosition) {
-    glDisable(GL_DEPTH_TEST);
+    // Drawn after the opaque meshes at the far plane: the depth test leaves only the open sky to shade.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     _sky.Use();
     _sky.Set("uInverseViewProjection", glm::inverse(viewProjection));
@@ -130,15 +195,45 @@ void GlSceneRenderer::DrawSky(const RenderSettings& settings, const Mat4& viewPr
     glBindVertexArray(0);
     ++_stats.drawCalls;
     glDepthMask(GL_TRUE);
-    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
 }
 
 float GlSceneRenderer::RenderScale(const RenderSettings& settings) const {
     if (settings.RenderScale > 0.f) return std::min(settings.RenderScale, 1.f);
-    return _software ? SOFTWARE_RENDER_SCALE : 1.f;
+    return Quality().renderScale;
 }
 
-bool GlSceneRenderer::DrawShadows(const RenderSettings&, const Mat4& lightViewProjection) {
+bool GlSceneRenderer::CanReuseScene(const RenderSettings& settings, const Mat4& viewProjection, int width,
+                                    int height) {
+    const int limit = settings.SceneFrameRateLimit();
+    if (limit <= 0) return false;
+    Fingerprint print;
+    print.AddValue(viewProjection);
+    for (const auto* batches : {&_list.Opaque(), &_list.Transparent()})
+        for (const DrawBatch& batch : *batches) {
+            print.AddValue(batch.mesh.get());
+            print.AddValue(batch.texture.get());
+            print.Add(batch.instances.data(), batch.instances.size() * sizeof(InstanceData));
+        }
+    print.Add(_particleScratch.data(), _particleScratch.size() * sizeof(ParticleInstance));
+    for (const Vec3& v :
+         {settings.SunDirection, settings.SunColor, settings.AmbientSkyColor, settings.AmbientGroundColor,
+          settings.FogColor, settings.SkyTopColor, settings.SkyHorizonColor, settings.SkyGroundColor})
+        print.AddValue(v);
+    for (const float f : {settings.SunIntensity, settings.FogStart, settings.FogEnd, settings.FogDensity,
+                          settings.ShadowStrength, settings.ShadowDistance, RenderScale(settings)})
+        print.AddValue(f);
+    print.AddValue(settings.Fog);
+    print.AddValue(settings.ShadowsEnabled);
+    const std::uint64_t signature = print.Value();
+    const bool held = _sceneHeld && _target.WindowSize() == glm::ivec2(width, height);
+    if (held && signature == _sceneSignature) return true;
+    if (held && Clock::now() - _lastSceneDraw < std::chrono::duration<double>(1.0 / limit)) return true;
+    _sceneSignature = signature;
+    return false;
+}
+
+bool GlSceneRenderer::DrawShadows(const std::vector<DrawBatch>& casters, const Mat4& lightViewProjection) {
     if (!_shadowMap.Begin()) return false;
     _shadow.Use();
     _shadow.Set("uLightViewProjection", lightViewProjection);
@@ -147,9 +242,17 @@ bool GlSceneRenderer::DrawShadows(const RenderSettings&, const Mat4& lightViewPr
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.f);
     std::size_t offset = 0;
-    DrawBatches(_list.ShadowCasters(), offset, false);
+    DrawBatches(casters, offset, false);
     glDisable(GL_POLYGON_OFFSET_FILL);
     return true;
+}
+
+void GlSceneRenderer::SetOpaqueState() {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
 }
 
 void GlSceneRenderer::SetLitUniforms(const RenderSettings& settings, const Mat4& viewProjection,
@@ -173,6 +276,7 @@ void GlSceneRenderer::SetLitUniforms(const RenderSettings& settings, const Mat4&
 
 void GlSceneRenderer::Render(World& world, int width, int height) {
     _stats = {};
+    BeginPasses();
     if (++_frames % SWEEP_INTERVAL_FRAMES == 0) {
         _meshes.Sweep();
         _textures.Sweep();
@@ -187,6 +291,7 @@ void GlSceneRenderer::Render(World& world, int width, int height) {
         glViewport(0, 0, width, height);
         glClearColor(settings.SkyHorizonColor.r, settings.SkyHorizonColor.g, settings.SkyHorizonColor.b, 1.f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        _sceneHeld = false;
         return;
     }
     const Transform& eye = camera->transform();
@@ -195,10 +300,27 @@ void GlSceneRenderer::Render(World& world, int width, int height) {
     const Mat4 viewProjection =
         camera->ViewProjection(static_cast<float>(width) / static_cast<float>(height));
     _list.Build(registry, Frustum(viewProjection), cameraPosition);
+    RenderList::CollectParticles(registry, cameraPosition, _particleScratch);
+    _stats.visibleRenderers = static_cast<int>(_list.VisibleCount());
+    _stats.particles = static_cast<int>(_particleScratch.size());
+    _stats.shadowCasters = _shadowCasters;
+    _target.SetKeepScene(settings.SceneFrameRateLimit() > 0);
+    if (CanReuseScene(settings, viewProjection, width, height)) {
+        _stats.msaaSamples = _target.Samples();
+        _stats.sceneWidth = _target.SceneSize().x;
+        _stats.sceneHeight = _target.SceneSize().y;
+        _target.Resolve();
+        glViewport(0, 0, width, height);
+        EndPass(FramePass::Resolve);
+        return;
+    }
+    _lastSceneDraw = Clock::now();
 
+    const RenderQuality quality = Quality();
     const bool wantShadows = settings.ShadowsEnabled && settings.ShadowStrength > 0.f;
-    // A software rasteriser redraws the sun's view every other frame and reuses it in between.
-    const bool redrawShadows = wantShadows && (!_software || !_shadowsValid || _frames % 2 == 0);
+    // The sun's view is redrawn every few frames and reused in between.
+    const int shadowInterval = std::max(1, quality.shadowUpdateInterval);
+    const bool redrawShadows = wantShadows && (!_shadowsValid || _frames % shadowInterval == 0);
     if (redrawShadows) {
         const float radius = settings.ShadowDistance * 0.6f;
         const Vec3 focus = cameraPosition + eye.Forward() * (settings.ShadowDistance * 0.5f);
@@ -212,10 +334,12 @@ void GlSceneRenderer::Render(World& world, int width, int height) {
     }
     Upload({&_list.ShadowCasters(), &_list.Opaque(), &_list.Transparent()});
     if (redrawShadows) {
-        _shadowsValid = DrawShadows(settings, _lightViewProjection);
+        _shadowsValid = DrawShadows(_list.ShadowCasters(), _lightViewProjection);
         _shadowCasters = 0;
         for (const DrawBatch& b : _list.ShadowCasters())
             _shadowCasters += static_cast<int>(b.instances.size());
+        _stats.shadowCasters = _shadowCasters;
+        EndPass(FramePass::Shadow);
     } else if (!wantShadows) {
         _shadowsValid = false;
         _shadowCasters = 0;
@@ -231,33 +355,32 @@ void GlSceneRenderer::Render(World& world, int width, int height) {
     _stats.sceneHeight = _target.SceneSize().y;
     glClearColor(settings.FogColor.r, settings.FogColor.g, settings.FogColor.b, 1.f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    DrawSky(settings, viewProjection, cameraPosition);
-
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    glFrontFace(GL_CW);
+    SetOpaqueState();
     SetLitUniforms(settings, viewProjection, lightViewProjection, cameraPosition, shadows);
     DrawBatches(_list.Opaque(), offset, true);
+    EndPass(FramePass::Opaque);
+    DrawSky(settings, viewProjection, cameraPosition);
+    EndPass(FramePass::Sky);
+    glEnable(GL_CULL_FACE);
+    _lit.Use();
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     DrawBatches(_list.Transparent(), offset, true);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+    EndPass(FramePass::Transparent);
 
-    RenderList::CollectParticles(registry, cameraPosition, _particleScratch);
     _stats.drawCalls += _particles.Draw(_particleScratch, viewProjection, cameraToWorld, settings);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
+    EndPass(FramePass::Particles);
     _target.Resolve();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
-
-    _stats.visibleRenderers = static_cast<int>(_list.VisibleCount());
-    _stats.shadowCasters = _shadowCasters;
-    _stats.particles = static_cast<int>(_particleScratch.size());
+    EndPass(FramePass::Resolve);
+    _sceneHeld = _target.HoldsScene();
+    _stats.sceneRedrawn = true;
 }
 
 }  // namespace engine::sdl

@@ -7,6 +7,8 @@
 #include "Engine/Platform/Sdl/SceneTarget.h"
 #include "Engine/Render/RenderList.h"
 
+#include <array>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,11 @@ class World;
 
 namespace engine::sdl {
 
+// Passes of a frame whose cost can be measured (SetPassTiming).
+enum class FramePass { Shadow, Sky, Opaque, Transparent, Particles, Resolve, Interface, Swap, Count };
+inline constexpr std::array<const char*, static_cast<int>(FramePass::Count)> FRAME_PASS_NAMES{
+    "shadow", "sky", "opaque", "transparent", "particles", "resolve", "interface", "swap"};
+
 struct FrameStats {
     int drawCalls = 0;
     int visibleRenderers = 0;
@@ -26,6 +33,16 @@ struct FrameStats {
     int msaaSamples = 0;
     int sceneWidth = 0;  // size the 3D scene was drawn at before it was stretched to the window
     int sceneHeight = 0;
+    bool sceneRedrawn = false;  // false: the last picture of the scene was shown again
+    // Milliseconds each pass took to finish, when pass timing is on.
+    std::array<double, static_cast<int>(FramePass::Count)> passMilliseconds{};
+};
+
+// How the scene is drawn; every value 0 lets the renderer choose for the machine (see DefaultQuality).
+struct RenderQuality {
+    float renderScale = 0.f;       // share of the window's width and height the scene is drawn at
+    int shadowUpdateInterval = 0;  // the sun's view is redrawn every this many frames
+    int msaaSamples = 0;           // samples per pixel (1: none)
 };
 
 // Forward renderer: sky gradient, sun shadow map with filtered lookups, lit instanced meshes with ambient
@@ -44,12 +61,37 @@ public:
     const FrameStats& Stats() const { return _stats; }
     bool SoftwareRasteriser() const { return _software; }
 
+    // Quality the settings choose; 0 in a field goes back to the machine's default. A scene render scale
+    // in RenderSettings, when set, wins over the one chosen here.
+    void SetRenderScale(float scale) { _chosen.renderScale = scale; }
+    void SetShadowUpdateInterval(int frames) { _chosen.shadowUpdateInterval = frames; }
+    void SetMsaaSamples(int samples);
+    // What is in force: the chosen values over the machine's defaults.
+    RenderQuality Quality() const;
+    // The default for a rasteriser (software or not) with this many cores to itself.
+    static RenderQuality DefaultQuality(bool software, int cores);
+
+    // Compiles one more of the scene's programs by drawing a hidden box with it in the state the frame
+    // uses (software rasterisers compile at the first draw); true once all are ready. Meant for the frames
+    // of a splash, so that the first frame of a 3D view does not wait for them.
+    bool WarmUpStep(World& world, int width, int height);
+
+    // Waits for each pass to finish and records its time in Stats() (measurements only: it stalls).
+    void SetPassTiming(bool on) { _passTiming = on; }
+    // Marks the end of a pass drawn outside the renderer (interface, swap) in this frame's stats.
+    void EndPass(FramePass pass);
+
 private:
+    using Clock = std::chrono::steady_clock;
     float RenderScale(const RenderSettings& settings) const;
+    // True when the last picture can stand for this frame: unchanged view, or a redraw not yet due.
+    bool CanReuseScene(const RenderSettings& settings, const Mat4& viewProjection, int width, int height);
+    void BeginPasses();
     void Upload(const std::vector<const std::vector<DrawBatch>*>& lists);
     void DrawBatches(const std::vector<DrawBatch>& batches, std::size_t& offset, bool textured);
     void DrawSky(const RenderSettings& settings, const Mat4& viewProjection, const Vec3& cameraPosition);
-    bool DrawShadows(const RenderSettings& settings, const Mat4& lightViewProjection);
+    bool DrawShadows(const std::vector<DrawBatch>& casters, const Mat4& lightViewProjection);
+    void SetOpaqueState();
     void SetLitUniforms(const RenderSettings& settings, const Mat4& viewProjection,
                         const Mat4& lightViewProjection, const Vec3& cameraPosition, bool shadows);
 
@@ -70,6 +112,16 @@ private:
     FrameStats _stats;
     long long _frames = 0;
     bool _software = false;
+    int _cores = 1;
+    RenderQuality _chosen;
+    int _requestedSamples = 4;
+    bool _passTiming = false;
+    Clock::time_point _passStart{};
+    Clock::time_point _lastSceneDraw{};
+    std::uint64_t _sceneSignature = 0;
+    bool _sceneHeld = false;
+    int _warmUpStep = 0;
+    std::shared_ptr<const Mesh> _warmUpMesh;  // the target holds a picture drawn at the current size
     bool _shadowsValid = false;  // the shadow map holds the sun's view through _lightViewProjection
     Mat4 _lightViewProjection{1.f};
     int _shadowCasters = 0;

@@ -1,6 +1,7 @@
 #include "Engine/Platform/Sdl/SceneTarget.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Platform/Sdl/ShaderSources.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,11 +11,13 @@ namespace engine::sdl {
 SceneTarget::~SceneTarget() {
     Release(_multisampled);
     Release(_scaled);
+    if (_stretchVertexArray != 0) glDeleteVertexArrays(1, &_stretchVertexArray);
 }
 
 void SceneTarget::Release(Buffers& buffers) {
     if (buffers.framebuffer != 0) glDeleteFramebuffers(1, &buffers.framebuffer);
     if (buffers.color != 0) glDeleteRenderbuffers(1, &buffers.color);
+    if (buffers.colorTexture != 0) glDeleteTextures(1, &buffers.colorTexture);
     if (buffers.depth != 0) glDeleteRenderbuffers(1, &buffers.depth);
     buffers = {};
 }
@@ -26,15 +29,27 @@ bool SceneTarget::Create(Buffers& buffers, int samples, const glm::ivec2& size) 
         else
             glRenderbufferStorage(GL_RENDERBUFFER, format, size.x, size.y);
     };
-    glGenRenderbuffers(1, &buffers.color);
-    glBindRenderbuffer(GL_RENDERBUFFER, buffers.color);
-    storage(GL_RGBA8);
+    glGenFramebuffers(1, &buffers.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, buffers.framebuffer);
+    if (samples > 1) {
+        glGenRenderbuffers(1, &buffers.color);
+        glBindRenderbuffer(GL_RENDERBUFFER, buffers.color);
+        storage(GL_RGBA8);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, buffers.color);
+    } else {
+        glGenTextures(1, &buffers.colorTexture);
+        glBindTexture(GL_TEXTURE_2D, buffers.colorTexture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, buffers.colorTexture, 0);
+    }
     glGenRenderbuffers(1, &buffers.depth);
     glBindRenderbuffer(GL_RENDERBUFFER, buffers.depth);
     storage(GL_DEPTH_COMPONENT24);
-    glGenFramebuffers(1, &buffers.framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, buffers.framebuffer);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, buffers.color);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, buffers.depth);
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -49,16 +64,24 @@ glm::ivec2 SceneTarget::ScaledSize(int width, int height, float scale) {
 }
 
 void SceneTarget::SetSamples(int samples) {
+    samples = std::max(1, samples);
     if (samples == _samples) return;
     _samples = samples;
     _multisampleFailed = false;
     _window = {0, 0};  // rebuilt on the next Begin
 }
 
+void SceneTarget::SetKeepScene(bool keep) {
+    if (keep == _keepScene) return;
+    _keepScene = keep;
+    _window = {0, 0};  // rebuilt on the next Begin
+}
+
 void SceneTarget::Rebuild() {
     Release(_multisampled);
     Release(_scaled);
-    if (_scene != _window && !Create(_scaled, 1, _scene)) {
+    const bool ownFrame = _scene != _window || (_keepScene && _samples < 2);
+    if (ownFrame && !Create(_scaled, 1, _scene)) {
         Log::Warning("Reduced-size frame buffer unavailable; drawing the scene at full size");
         _scaleFailed = true;
         _scene = _window;
@@ -93,13 +116,41 @@ void SceneTarget::Resolve() {
         glBlitFramebuffer(0, 0, _scene.x, _scene.y, 0, 0, _scene.x, _scene.y, GL_COLOR_BUFFER_BIT,
                           GL_NEAREST);
     }
-    if (_scaled.framebuffer != 0) {
+    if (_scaled.framebuffer != 0 && !Stretch()) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, _scaled.framebuffer);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         glBlitFramebuffer(0, 0, _scene.x, _scene.y, 0, 0, _window.x, _window.y, GL_COLOR_BUFFER_BIT,
                           GL_LINEAR);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+bool SceneTarget::Stretch() {
+    // A textured triangle costs a software rasteriser far less than a filtered blit.
+    if (_stretchFailed) return false;
+    if (_stretchVertexArray == 0) {
+        if (!_stretch.Build("stretch", shaders::STRETCH_VERTEX, shaders::STRETCH_FRAGMENT)) {
+            Log::Warning("Scene stretch program unavailable ({}); blitting instead", _stretch.Error());
+            _stretchFailed = true;
+            return false;
+        }
+        glGenVertexArrays(1, &_stretchVertexArray);
+        _stretch.Use();
+        _stretch.Set("uScene", 0);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, _window.x, _window.y);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    _stretch.Use();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, _scaled.colorTexture);
+    glBindVertexArray(_stretchVertexArray);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return true;
 }
 
 ShadowMap::~ShadowMap() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Engine/Platform/Sdl/GlShader.h"
+
 #include <epoxy/gl.h>
 #include <glm/vec2.hpp>
 
@@ -16,6 +18,12 @@ public:
     SceneTarget& operator=(const SceneTarget&) = delete;
 
     void SetSamples(int samples);
+    // Keep the scene in a frame of its own even at full size without multisampling, so that it can be
+    // shown again without drawing it (takes effect at the next Begin).
+    void SetKeepScene(bool keep);
+    // The last scene drawn is kept and Resolve shows it again.
+    bool HoldsScene() const { return _multisampled.framebuffer != 0 || _scaled.framebuffer != 0; }
+    glm::ivec2 WindowSize() const { return _window; }
     // Binds the frame for a window of width x height with the scene drawn at `scale` of that size.
     void Begin(int width, int height, float scale);
     // Copies the scene into the window's back buffer.
@@ -29,21 +37,28 @@ public:
 private:
     struct Buffers {
         GLuint framebuffer = 0;
-        GLuint color = 0;
+        GLuint color = 0;         // render buffer (multisampled)
+        GLuint colorTexture = 0;  // texture (single sample), stretched over the window by a draw
         GLuint depth = 0;
     };
     static void Release(Buffers& buffers);
     static bool Create(Buffers& buffers, int samples, const glm::ivec2& size);
     void Rebuild();
+    // Draws the reduced-size scene over the window; false when the program is unavailable.
+    bool Stretch();
 
     int _samples;
     int _activeSamples = 0;
     bool _multisampleFailed = false;
     bool _scaleFailed = false;
+    bool _keepScene = false;
     glm::ivec2 _window{0, 0};
     glm::ivec2 _scene{0, 0};
     Buffers _multisampled;
     Buffers _scaled;
+    GlShader _stretch;
+    GLuint _stretchVertexArray = 0;
+    bool _stretchFailed = false;
 };
 
 // Depth seen from the sun, sampled with hardware comparison for soft filtered shadows.

@@ -4,6 +4,7 @@
 #include "Engine/Core/World.h"
 #include "Engine/Platform/Sdl/ScreenshotWriter.h"
 #include "Engine/Render/Display.h"
+#include "Engine/Render/RenderSettings.h"
 
 #include <imgui.h>
 #include <imgui_impl_opengl3.h>
@@ -68,11 +69,13 @@ void SdlApp::DriveFrames(FrameDriver driver, Input& controls) {
 }
 
 void SdlApp::RunInitHooks() {
-    if (_pendingInitHooks.empty()) return;
+    if (_pendingInitHooks.empty() && _fontsUploaded) return;
     const auto hooks = std::exchange(_pendingInitHooks, {});
     for (const Hook& hook : hooks) Guarded("Init hook", [&] { hook(_world); });
     // Fonts added after the first frame need the device objects made again.
-    if (_firstFrameDone) ImGui_ImplOpenGL3_DestroyDeviceObjects();
+    if (_fontsUploaded) ImGui_ImplOpenGL3_DestroyDeviceObjects();
+    _fontTexture.Upload();
+    _fontsUploaded = true;
 }
 
 void SdlApp::SetFullscreen(bool fullscreen) {
@@ -88,6 +91,13 @@ void SdlApp::SyncDisplay() {
     Display& display = _world.Service<Display>();
     if (display.Fullscreen() != _window.IsFullscreen()) _window.SetFullscreen(display.Fullscreen());
     if (display.QuitRequested()) _quit = true;
+}
+
+int SdlApp::PacedFrameRate() {
+    const int target = _world.Time().TargetFrameRate();
+    const int limit = _world.Service<RenderSettings>().FrameRateLimit();
+    if (limit <= 0) return target;
+    return target > 0 ? std::min(target, limit) : limit;
 }
 
 void SdlApp::DrawOverlays() {
@@ -132,6 +142,8 @@ bool SdlApp::RunFrame() {
         _world.Step(delta, static_cast<double>(measuredDelta));
     }
 
+    // Once the first frame is out, the scene's programs are readied over the next few frames.
+    if (!_warmedUp && _frames > 0) _warmedUp = _renderer->WarmUpStep(_world, drawable.x, drawable.y);
     _renderer->Render(_world, drawable.x, drawable.y);
 
     ImGui_ImplOpenGL3_NewFrame();
@@ -142,15 +154,16 @@ bool SdlApp::RunFrame() {
     ImGui::Render();
     glViewport(0, 0, drawable.x, drawable.y);
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    _renderer->EndPass(FramePass::Interface);
 
     TakeScreenshots(drawable);
     _window.Swap();
-    _firstFrameDone = true;
+    _renderer->EndPass(FramePass::Swap);
     ++_frames;
     _lastFrameSeconds = (static_cast<double>(SDL_GetPerformanceCounter()) - frameStart) /
                         static_cast<double>(SDL_GetPerformanceFrequency());
 
-    if (_config.paceToTargetFrameRate) _pacer.Wait(_world.Time().TargetFrameRate());
+    if (_config.paceToTargetFrameRate) _pacer.Wait(PacedFrameRate());
     SyncDisplay();
     if (_config.maxFrames > 0 && _frames >= _config.maxFrames) _quit = true;
     return !_quit;

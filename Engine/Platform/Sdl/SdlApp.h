@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Platform/Sdl/FontAtlasTexture.h"
 #include "Engine/Platform/Sdl/FramePacer.h"
 #include "Engine/Platform/Sdl/GlSceneRenderer.h"
 #include "Engine/Platform/Sdl/LabelDrawer.h"
@@ -71,6 +72,8 @@ public:
     bool IsFullscreen() const { return _window.IsFullscreen(); }
 
     const FrameStats& Stats() const { return _renderer ? _renderer->Stats() : _noStats; }
+    // The scene renderer once Init succeeded (quality setters, pass timing), else null.
+    GlSceneRenderer* Renderer() { return _renderer.get(); }
     long long FramesRun() const { return _frames; }
     // Wall-clock seconds the last frame took, from its start to the end of the swap.
     double LastFrameSeconds() const { return _lastFrameSeconds; }
@@ -78,6 +81,8 @@ public:
 
 private:
     void RunInitHooks();
+    // The world's target frame rate under the limit screens hold (0: unpaced).
+    int PacedFrameRate();
     void DrawOverlays();
     void SyncDisplay();
     void TakeScreenshots(const glm::ivec2& drawable);
@@ -88,6 +93,7 @@ private:
     SdlEventPump _events;
     FramePacer _pacer;
     std::unique_ptr<GlSceneRenderer> _renderer;
+    FontAtlasTexture _fontTexture;
     LabelDrawer _labels;
     std::vector<Hook> _pendingInitHooks;
     std::vector<Hook> _overlays;
@@ -97,7 +103,8 @@ private:
     std::string _error;
     FrameStats _noStats;
     bool _imguiReady = false;
-    bool _firstFrameDone = false;
+    bool _fontsUploaded = false;
+    bool _warmedUp = false;
     bool _quit = false;
     long long _frames = 0;
     double _lastFrameSeconds = 0.0;

@@ -205,6 +205,23 @@ void main() {
 }
 )";
 
+// The scene drawn at a reduced size, stretched over the window with filtering.
+const char* const STRETCH_VERTEX = R"(
+out vec2 vUv;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vUv = corner;
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const STRETCH_FRAGMENT = R"(
+in vec2 vUv;
+uniform sampler2D uScene;
+out vec4 fragColor;
+void main() { fragColor = texture(uScene, vUv); }
+)";
+
 #undef INSTANCE_INPUTS
 
 }  // namespace engine::sdl::shaders

@@ -13,5 +13,7 @@ extern const char* const SKY_VERTEX;
 extern const char* const SKY_FRAGMENT;
 extern const char* const PARTICLE_VERTEX;
 extern const char* const PARTICLE_FRAGMENT;
+extern const char* const STRETCH_VERTEX;
+extern const char* const STRETCH_FRAGMENT;
 
 }  // namespace engine::sdl::shaders

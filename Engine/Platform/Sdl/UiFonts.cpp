@@ -17,6 +17,7 @@ constexpr const char* REGULAR_FILE = "DejaVuSans.ttf";
 constexpr const char* BOLD_FILE = "DejaVuSans-Bold.ttf";
 constexpr const char* REGULAR_NAME = "DejaVuSans ";
 constexpr const char* BOLD_NAME = "DejaVuSans-Bold ";
+constexpr float SHARP_SIZE = 32.f;
 
 bool HasPrefix(const char* text, const char* prefix) {
     return std::strncmp(text, prefix, std::strlen(prefix)) == 0;
@@ -35,7 +36,8 @@ void AddFont(ImFontAtlas& atlas, const char* file, const char* name, float size)
         return;
     }
     ImFontConfig config;
-    config.OversampleH = 2;
+    // Small text gains from horizontal oversampling; from SHARP_SIZE up it looks the same without.
+    config.OversampleH = size < SHARP_SIZE ? 2 : 1;
     config.OversampleV = 1;
     std::snprintf(config.Name, sizeof config.Name, "%s%d", name, static_cast<int>(size));
     atlas.AddFontFromFileTTF(path.c_str(), size, &config, atlas.GetGlyphRangesDefault());

@@ -67,6 +67,7 @@ MainMenuUI& BuildMainMenu(const UiFactory& ui, GameObject& root) {
     const UiTheme& theme = ui.Theme();
     const float m = theme.Layout.Margin;
     auto [menu, window] = MakeWidget<MainMenuUI>(ui, root, "MainMenuUI");
+    HoldMenuSceneRate(ui, window);
 
     GameObject& titleObject = ui.Placed("GameTitle", window, {0.f, 1.f}, {m + 4.f, -m + 6.f}, {560.f, 100.f});
     engine::Text& title = ui.Label(titleObject, theme.Text("gameTitle", "DEAD LANES"),
@@ -146,6 +147,7 @@ MainMenuUI& BuildMainMenu(const UiFactory& ui, GameObject& root) {
 PauseMenuUI& BuildPauseMenu(const UiFactory& ui, GameObject& root) {
     const UiTheme& theme = ui.Theme();
     auto [pause, window] = MakeWidget<PauseMenuUI>(ui, root, "PauseMenuUI");
+    HoldMenuSceneRate(ui, window);
     Shade(ui, window);
     GameObject& panel = ModalPanel(ui, window, {540.f, 420.f}, theme.Text("paused", "PAUSED"),
                                    theme.Icon(IconKind::Pause), theme.Colors.Accent);

@@ -65,6 +65,7 @@ engine::Template LeaderboardRowTemplate(std::shared_ptr<const UiTheme> theme, bo
 HighScoreUI& BuildLeaderboard(const UiFactory& ui, GameObject& root) {
     const UiTheme& theme = ui.Theme();
     auto [board, window] = MakeWidget<HighScoreUI>(ui, root, "HighScoreUI");
+    HoldMenuSceneRate(ui, window);
     GameObject& panel = SubScreenPanel(ui, window, theme.Text("leaderboardTitle", "TOP SURVIVORS"),
                                        theme.Icon(IconKind::Trophy));
     const float width = theme.Layout.SubScreenSize.x - 80.f;

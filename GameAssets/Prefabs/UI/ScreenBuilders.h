@@ -2,6 +2,7 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Template.h"
+#include "Engine/Render/SceneFrameRateHold.h"
 #include "GameAssets/Prefabs/UI/UiFactory.h"
 
 #include <memory>
@@ -47,6 +48,14 @@ struct Built {
     T& Widget;
     engine::GameObject& Window;
 };
+
+// A screen over a view that barely moves: while it shows, the 3D scene and the window are redrawn at the
+// menus' rates.
+inline void HoldMenuSceneRate(const UiFactory& ui, engine::GameObject& window) {
+    auto& hold = window.AddComponent<engine::SceneFrameRateHold>();
+    hold.SceneFramesPerSecond = ui.Theme().MenuSceneFrameRate;
+    hold.FramesPerSecond = ui.Theme().MenuFrameRate;
+}
 
 template <class T>
 Built<T> MakeWidget(const UiFactory& ui, engine::GameObject& root, const std::string& name) {

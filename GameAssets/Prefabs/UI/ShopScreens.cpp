@@ -152,6 +152,7 @@ GameShopUI& BuildGoodsShop(const UiFactory& ui, GameObject& root,
                            BarricadeManager* barricades) {
     const UiTheme& theme = ui.Theme();
     auto [shop, window] = MakeWidget<GameShopUI>(ui, root, "GameShopUI");
+    HoldMenuSceneRate(ui, window);
     GameObject& panel =
         SubScreenPanel(ui, window, theme.Text("goodsTitle", "ARMORY"), theme.Icon(IconKind::Coin));
 

@@ -111,6 +111,8 @@ UiTheme::UiTheme(const engine::Json& ui) : _values(ui.is_object() ? ui : engine:
     MatchWidthOrHeight =
         std::clamp(design::Float(canvas, "matchWidthOrHeight", MatchWidthOrHeight), 0.f, 1.f);
     SortOrder = design::Int(canvas, "sortOrder", SortOrder);
+    MenuSceneFrameRate = std::max(1, design::Int(canvas, "menuSceneFrameRate", MenuSceneFrameRate));
+    MenuFrameRate = std::max(1, design::Int(canvas, "menuFrameRate", MenuFrameRate));
 
     PanelSprite = MakePanel(Layout.Radius);
     ButtonSprite = MakeButton(Layout.Radius * 0.8f);

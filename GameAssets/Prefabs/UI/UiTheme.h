@@ -72,6 +72,9 @@ public:
     engine::Vec2 ReferenceResolution{1280.f, 720.f};
     float MatchWidthOrHeight = 1.f;
     int SortOrder = 10;
+    // Times a second the 3D view behind the menus is redrawn, and the menus themselves.
+    int MenuSceneFrameRate = 10;
+    int MenuFrameRate = 30;
 
     // Rounded panel with a fine light rim and a darker foot, white so that an image colour tints it. Sliced.
     std::shared_ptr<const engine::Sprite> PanelSprite;

@@ -22,13 +22,13 @@ void SplashScreen::SetAlpha(float alpha) {
 }
 
 engine::Routine SplashScreen::Splash() {
-    while (_logo && Alpha() < 0.9f) {
+    while (_logo && Alpha() < FADE_ALPHA) {
         SetAlpha(Alpha() + Time().DeltaTime());
         co_await engine::NextFrame{};
     }
     SetAlpha(1.f);
     co_await engine::WaitForSeconds{HOLD_SECONDS};
-    while (_logo && Alpha() > 0.1f) {
+    while (_logo && Alpha() > 1.f - FADE_ALPHA) {
         SetAlpha(Alpha() - Time().DeltaTime());
         co_await engine::NextFrame{};
     }

@@ -13,6 +13,10 @@ class Image;
 class SplashScreen : public engine::Component {
 public:
     static constexpr float HOLD_SECONDS = 1.5f;
+    // The logo's alpha moves by one a second, up to this and down from full to one minus this.
+    static constexpr float FADE_ALPHA = 0.9f;
+    // How long the splash lasts when frames take no time.
+    static constexpr float DesignedSeconds() { return FADE_ALPHA + HOLD_SECONDS + FADE_ALPHA; }
 
     struct SceneRefs {
         engine::Image* Logo = nullptr;
