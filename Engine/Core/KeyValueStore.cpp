@@ -270,6 +270,11 @@ bool KeyValueStore::DeleteAll() {
     return Write();
 }
 
+bool KeyValueStore::ReplaceAll(std::map<std::string, std::string> values) {
+    _values = std::move(values);
+    return Write();
+}
+
 bool KeyValueStore::Save() {
     return Write();
 }

@@ -37,6 +37,10 @@ public:
     bool SetString(const std::string& key, const std::string& value);
     bool DeleteKey(const std::string& key);
     bool DeleteAll();
+    // Every key and its text.
+    const std::map<std::string, std::string>& Values() const { return _values; }
+    // Replaces everything held with `values` in one write.
+    bool ReplaceAll(std::map<std::string, std::string> values);
     // Writes again what is held.
     bool Save();
 
