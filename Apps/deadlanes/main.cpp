@@ -46,6 +46,7 @@ struct Options {
     std::string screenshot;
     bool bench = false;
     bool benchWave = false;
+    bool help = false;
     long long benchFrames = 300;
     bool hidden = false;
     bool demo = false;
@@ -59,6 +60,12 @@ bool ParseCount(std::string_view text, long long& out) {
     const auto result = std::from_chars(text.data(), text.data() + text.size(), out);
     return result.ec == std::errc() && result.ptr == text.data() + text.size() && out > 0;
 }
+
+constexpr const char* USAGE =
+    "Usage: deadlanes [--frames N] [--screenshot PATH] [--bench-demo] [--bench-wave] [--bench-frames N] "
+    "[--msaa N] [--hidden] [--demo]\n"
+    "       deadlanes --replay FILE [--speed 1|2|8|max] [--store-dir PATH]\n"
+    "       deadlanes --help\n";
 
 bool ParseOptions(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
@@ -86,13 +93,10 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             ++i;
         } else if (arg == "--store-dir" && hasValue) {
             options.storeDir = argv[++i];
+        } else if (arg == "--help" || arg == "-h") {
+            options.help = true;
         } else {
-            std::fprintf(
-                stderr,
-                "Unknown or incomplete option: %s\nUsage: deadlanes [--frames N] [--screenshot PATH] "
-                "[--bench-demo] [--bench-wave] [--bench-frames N] [--msaa N] [--hidden] [--demo]\n"
-                "       deadlanes --replay FILE [--speed 1|2|8|max] [--store-dir PATH]\n",
-                argv[i]);
+            std::fprintf(stderr, "Unknown or incomplete option: %s\n%s", argv[i], USAGE);
             return false;
         }
     }
@@ -208,6 +212,10 @@ int RunReplay(const Options& options) {
 int main(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, options)) return 2;
+    if (options.help) {
+        std::printf("%s", USAGE);
+        return 0;
+    }
     if (!options.replay.empty()) return RunReplay(options);
 
     engine::World world(engine::WorldConfig{.appFolder = scenes::APP_FOLDER});
