@@ -59,7 +59,7 @@ public:
 
     explicit WindowSession(const fs::path& dataDir, int width = 1280, int height = 720) : _dataDir(dataDir) {
         fs::remove_all(dataDir);
-        Player profile;
+        Player profile = PlayerSaveFormat::Salvage("").Profile;
         profile.AddMoney(STARTING_MONEY);
         engine::KeyValueStore(dataDir).SetString(PrefsManager::PLAYER_KEY, PlayerSaveFormat::Write(profile));
 
