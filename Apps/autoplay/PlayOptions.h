@@ -38,9 +38,9 @@ struct PlayOptions {
         "       deadlanes-autoplay --replay FILE [--store-dir PATH]   (play a replay as fast as possible)\n"
         "       deadlanes-autoplay --until-menu   (time the start-up to the first main-menu frame)\n"
         "       deadlanes-autoplay --help\n"
-        "Prints one JSON line per session. --store-dir keeps the profile in PATH (created if missing) "
-        "instead\n"
-        "of a temporary folder; a PATH that cannot be made a writable folder is a usage error (exit 2).\n";
+        "Prints one JSON line per session. --store-dir keeps the profile in PATH (created if missing)\n"
+        "instead of a temporary folder; a PATH that cannot be made a writable folder is a usage error (exit "
+        "2).\n";
 };
 
 // The screen size the options ask for.

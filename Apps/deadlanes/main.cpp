@@ -53,6 +53,7 @@ struct Options {
     std::string screenshot;
     bool bench = false;
     bool benchWave = false;
+    bool help = false;
     long long benchFrames = 300;
     bool hidden = false;
     bool demo = false;
@@ -121,7 +122,7 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             options.startupReport = true;
         } else if (arg == "--bench-menu" && hasValue && ParseCount(argv[i + 1], options.idleMenuSeconds)) {
             ++i;
-        } else if (arg == "--help") {
+        } else if (arg == "--help" || arg == "-h") {
             options.help = true;
         } else {
             std::fprintf(stderr, "Unknown or incomplete option: %s\n%s", argv[i], USAGE);

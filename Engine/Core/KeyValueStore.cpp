@@ -198,7 +198,13 @@ void KeyValueStore::Load() {
     if (usable) return;
     _values.clear();
     if (!_lock.Held()) {
-        Log::Error("The store {} is damaged; left as it is, starting empty", _file.string());
+        // Another process holds the store (it sets the file aside), or nobody may: then writing later would
+        // destroy the only copy.
+        if (_saving == Saving::InUseElsewhere)
+            Log::Error("The store {} is damaged; left as it is, starting empty", _file.string());
+        else
+            StopWriting(Saving::Withheld,
+                        "the store " + _file.string() + " is damaged and cannot be set aside");
         return;
     }
     const auto stamp = std::chrono::system_clock::now().time_since_epoch().count();

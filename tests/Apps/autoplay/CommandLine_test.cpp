@@ -77,6 +77,8 @@ const CommandCase COMMAND_CASES[] = {
     {"ChurnStoreUnderAPlainFile", PROFILE_CHURN_PATH, {PLAIN_FILE + "/store", "1"}, 1, "could not save"},
     {"ArtGalleryHelp", ARTGALLERY_PATH, {"--help"}, 0, "Usage: artgallery"},
     {"ArtGalleryUnknownOption", ARTGALLERY_PATH, {"--fly"}, 2, "Usage: artgallery"},
+    {"GameHelp", DEADLANES_PATH, {"--help"}, 0, "Usage: deadlanes"},
+    {"GameUnknownOption", DEADLANES_PATH, {"--fly"}, 2, "Usage: deadlanes"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Programs, CommandLine, ::testing::ValuesIn(COMMAND_CASES),

@@ -362,4 +362,16 @@ TEST(KeyValueStore, CopiesKeptBesideTheStoreNeverReplaceEachOther) {
     EXPECT_EQ(CountNamed(dir, ".tmp"), 0);
 }
 
+// Without the lock nothing may be set aside, so a damaged file is kept by never writing over it.
+TEST(KeyValueStore, ADamagedFileThatCannotBeSetAsideIsNeverWrittenOver) {
+    const fs::path dir = FreshDir("damaged-unlocked");
+    fs::create_directories(dir / KeyValueStore::LOCK_FILE_NAME);
+    { std::ofstream(dir / KeyValueStore::FILE_NAME) << "{\"player\": \"tru"; }
+    LogCapture log;
+    KeyValueStore store(dir);
+    EXPECT_EQ(store.SavingState(), KeyValueStore::Saving::Withheld);
+    EXPECT_FALSE(store.SetString("player", "fresh"));
+    EXPECT_EQ(ReadFile(dir / KeyValueStore::FILE_NAME), "{\"player\": \"tru");
+}
+
 }  // namespace
