@@ -66,7 +66,6 @@ struct Options {
     bool passTimes = false;
     bool startupReport = false;
     long long idleMenuSeconds = 0;
-    bool help = false;
 };
 
 constexpr const char* USAGE =
