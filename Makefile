@@ -1,7 +1,8 @@
 # Dead Lanes: the two commands (make run, make test) set everything up on a fresh Debian machine.
 JOBS ?= $(shell nproc)
 BUILD_RELEASE := build/release
-.PHONY: deps configure build run test asan sanitizer-player bench soak soak-asan soak-memory balance fuzz screenshots clean
+.PHONY: deps configure build run test asan sanitizer-player bench soak soak-asan soak-memory balance fuzz screenshots clean \
+	web serve-web web-test web-screenshots web-bench
 
 deps:
 	@scripts/install-deps.sh
@@ -21,6 +22,28 @@ run: build
 test: build sanitizer-player
 	scripts/run-tests.sh $(BUILD_RELEASE) $(JOBS)
 	scripts/soak.sh build/asan/Apps/deadlanes-autoplay 24 2 18000 $(JOBS)
+	$(MAKE) web-test
+
+# The browser version in build/web: its libraries are built once from Debian's source packages (build/web-deps).
+web: deps
+	scripts/web/build.sh $(JOBS)
+
+# Serves build/web on 127.0.0.1:8080; HOST=<this machine's address> PORT=... to open it from a phone.
+HOST ?= 127.0.0.1
+PORT ?= 8080
+serve-web: web
+	node scripts/web/serve.mjs --host $(HOST) --port $(PORT) build/web
+
+tests/web/node_modules/.installed: tests/web/package.json tests/web/package-lock.json | deps
+	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
+	touch $@
+
+# Plays the browser version in headless Chromium (touch, saves, reload); screenshots go to build/web-test.
+web-test: web tests/web/node_modules/.installed
+	node tests/web/browser-test.mjs
+
+web-screenshots: web tests/web/node_modules/.installed
+	node tests/web/browser-test.mjs --screenshots docs/screenshots
 
 asan: deps
 	cmake --preset asan

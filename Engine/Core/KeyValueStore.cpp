@@ -93,7 +93,9 @@ void KeyValueStore::Load() {
 bool KeyValueStore::Write() const {
     Json root = Json::object();
     for (const auto& [key, value] : _values) root[key] = value;
-    return WriteFileAtomically(_file, json::Dump(root));
+    const bool written = WriteFileAtomically(_file, json::Dump(root));
+    if (_writeListener) _writeListener(written);
+    return written;
 }
 
 bool KeyValueStore::HasKey(const std::string& key) const {

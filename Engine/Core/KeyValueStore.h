@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -25,6 +26,12 @@ public:
 
     const std::filesystem::path& FilePath() const { return _file; }
 
+    // Told after every write whether it reached the file (a platform that must persist the folder itself
+    // does so then).
+    void SetWriteListener(std::function<void(bool written)> listener) {
+        _writeListener = std::move(listener);
+    }
+
     // $XDG_DATA_HOME/<appFolder>, else ~/.local/share/<appFolder>, else ./<appFolder>.
     static std::filesystem::path DefaultDirectory(const std::string& appFolder);
 
@@ -35,6 +42,7 @@ private:
     std::filesystem::path _directory;
     std::filesystem::path _file;
     std::map<std::string, std::string> _values;
+    std::function<void(bool)> _writeListener;
 };
 
 // Writes text to path atomically: a reader sees the old content or the new, never a mix.

@@ -28,7 +28,13 @@ bool SceneTarget::Create(Buffers& buffers, int samples, const glm::ivec2& size) 
     };
     glGenRenderbuffers(1, &buffers.color);
     glBindRenderbuffer(GL_RENDERBUFFER, buffers.color);
+#ifdef __EMSCRIPTEN__
+    // WebGL resolves a multisampled buffer straight into the canvas only when the formats match, and the
+    // canvas has no alpha.
+    storage(GL_RGB8);
+#else
     storage(GL_RGBA8);
+#endif
     glGenRenderbuffers(1, &buffers.depth);
     glBindRenderbuffer(GL_RENDERBUFFER, buffers.depth);
     storage(GL_DEPTH_COMPONENT24);
