@@ -33,7 +33,13 @@ build() {  # name, extra cmake arguments...; builds and installs CACHE_DIR/src/<
     echo "$want" >"$stamp"
 }
 
-build libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF
+# SDL2's configure checks, known for the emscripten they were recorded with.
+sdl_checks=()
+if [ "$(emcc --version | sed -n '1s/.* \([0-9][0-9.]*\) .*/\1/p')" = 3.1.6 ] &&
+    [ "$(cat "$cache/src/libsdl2.stamp")" = 2.26.5+dfsg-1 ]; then
+    sdl_checks=(-C "$here/libsdl2-checks.cmake")
+fi
+build libsdl2 "${sdl_checks[@]}" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF
 build libsdl2-mixer -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
     -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF \
     -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_WAVE=ON -DSDL2_DIR="$prefix/lib/cmake/SDL2"
