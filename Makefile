@@ -86,3 +86,8 @@ fuzz: asan
 
 clean:
 	rm -rf build
+
+# Figures of the browser build beside their baselines (download size, start-up, busy-wave frame time).
+web-bench: web build tests/web/node_modules/.installed
+	WEB_TARGETS=empty-page scripts/web/build.sh $(JOBS)
+	node benchmarks/web/web-bench.mjs

@@ -148,8 +148,19 @@ async function main() {
         const state = await waitForState(page, (s) => s.score > 0, 120000, 'a score above 0');
         session.score = state.score;
       });
+      await check('a hidden page pauses the session', async () => {
+        const other = await browser.newPage();
+        await other.bringToFront();
+        await new Promise((done) => setTimeout(done, 1000));
+        const hidden = await page.evaluate(() => document.visibilityState);
+        await page.bringToFront();
+        await other.close();
+        expect(hidden === 'hidden', `the page stayed ${hidden} behind another tab`);
+        await waitForState(page, (s) => s.screen === 'pause', 15000, 'the pause screen');
+      });
       await check('after a game over and a reload the profile keeps money and high score', async () => {
-        await pressOn(page, 'game', ['pause']);
+        const state = await page.evaluate(() => window.appState());
+        if (state.screen !== 'pause') await pressOn(page, 'game', ['pause']);
         await pressOn(page, 'pause', ['menu', 'exit', 'quit', 'home']);
         const menu = await backToMenu(page);
         expect(menu.highScore >= session.score, `high score ${menu.highScore} below the session's ${session.score}`);
