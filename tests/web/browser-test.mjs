@@ -1,7 +1,8 @@
 #!/usr/bin/env node
 // Plays the browser build (build/web) in headless Chromium with a phone's touch screen: the main menu shows
 // without console errors, PLAY pressed by touch starts a session, a swipe changes the lane, a zombie is
-// killed, and after a game over and a reload the stored profile keeps the money and the high score.
+// killed, a hidden page pauses, and after a game over and a reload the stored profile keeps the money and
+// the high score; a failed download and a browser without WebGL 2 get a message instead of a blank page.
 // It reads the game through the page's read-only hook window.appState().
 //   browser-test.mjs [--site DIR] [--screenshots DIR] [--chromium PATH]
 import {existsSync, mkdirSync, mkdtempSync, rmSync} from 'node:fs';
@@ -189,6 +190,29 @@ async function main() {
         void size;
       });
     }
+    await check('a module that fails to download gives a message, not a blank page', async () => {
+      const page = await browser.newPage();
+      await page.setRequestInterception(true);
+      page.on('request', (request) =>
+        request.url().endsWith('.wasm') ? request.abort() : request.continue());
+      await page.goto(url);
+      await page.waitForFunction(() => /could not be loaded/.test(document.getElementById('status').textContent),
+                                 {timeout: 30000});
+      await page.close();
+    });
+    await check('a browser without WebGL 2 gets a message', async () => {
+      const bare = mkdtempSync(join(tmpdir(), 'deadlanes-chromium-'));
+      const noWebGl = await launchChromium(chromium, bare, ['--disable-3d-apis']);
+      try {
+        const page = await noWebGl.newPage();
+        await page.goto(url);
+        const text = await page.evaluate(() => document.getElementById('status').textContent);
+        expect(/WebGL 2/.test(text), `the page says "${text}"`);
+      } finally {
+        await noWebGl.close();
+        rmSync(bare, {recursive: true, force: true});
+      }
+    });
   } finally {
     await browser.close();
     server.close();
