@@ -20,7 +20,7 @@
 
 int main() {
     engine::World world(engine::WorldConfig{
-        .dataDirectory = engine::web::BrowserStorage::DataDirectory("deadlanes"),
+        .dataDirectory = engine::web::BrowserStorage::DataDirectory(scenes::APP_FOLDER),
         .seed = static_cast<std::uint32_t>(emscripten_get_now()),
     });
     engine::web::BrowserStorage::FlushAfterWrites(world.Store());
