@@ -16,11 +16,11 @@ import {findChromium, launchChromium} from '../../tests/web/browser.mjs';
 import {startServer} from '../../scripts/web/serve.mjs';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
-const options = {repeats: 5, frames: 300, native: join(root, 'build/release/Apps/deadlanes')};
+const options = {repeats: 5, frames: 300, native: join(root, 'build/release/Apps/deadlanes'), parts: 'all'};
 const args = process.argv.slice(2);
 for (let i = 0; i < args.length; ++i) {
   if (args[i] === '--help') {
-    console.log('usage: web-bench.mjs [--repeats N] [--frames N] [--native PATH]');
+    console.log('usage: web-bench.mjs [--repeats N] [--frames N] [--native PATH] [--parts all|startup]');
     process.exit(0);
   }
   const key = args[i].replace(/^--/, '');
@@ -28,7 +28,7 @@ for (let i = 0; i < args.length; ++i) {
     console.error(`web-bench: unknown or incomplete option ${args[i]}`);
     process.exit(2);
   }
-  options[key] = key === 'native' ? args[++i] : Number(args[++i]);
+  options[key] = key === 'native' || key === 'parts' ? args[++i] : Number(args[++i]);
 }
 
 const stats = (values) => {
@@ -73,7 +73,7 @@ async function timeToMenu(folder) {
         const state = window.appState && window.appState();
         if (state && state.screen === 'menu') {
           clearTimeout(giveUp);
-          done(performance.now());
+          done([performance.now(), window.firstFrameAt]);
         } else {
           requestAnimationFrame(poll);
         }
@@ -90,15 +90,21 @@ async function timeToMenu(folder) {
 const empty = join(root, 'build/web-build/empty-site');
 statSync(join(empty, 'deadlanes.wasm'));
 const gameTimes = [];
+const gameFirstFrames = [];
 const emptyTimes = [];
 for (let i = 0; i < options.repeats; ++i) {
-  emptyTimes.push(await timeToMenu(empty));
-  gameTimes.push(await timeToMenu(site));
+  emptyTimes.push((await timeToMenu(empty))[0]);
+  const [menu, firstFrame] = await timeToMenu(site);
+  gameTimes.push(menu);
+  gameFirstFrames.push(firstFrame);
 }
 const ratios = gameTimes.map((t, i) => t / emptyTimes[i]);
 console.log(`navigation to first menu frame: game ${show(stats(gameTimes), 0, ' ms')}`);
+console.log(`navigation to the game's first frame (its splash screen): ${show(stats(gameFirstFrames), 0, ' ms')}`);
 console.log(`navigation to first frame: empty SDL2 + WebGL 2 page ${show(stats(emptyTimes), 0, ' ms')}`);
 console.log(`ratio game / empty page (same run, pairwise): ${show(stats(ratios), 2)}`);
+
+if (options.parts === 'startup') process.exit(0);
 
 // Busy wave, browser: the page's frame loop unthrottled, 1280x720 at 1 pixel per CSS pixel.
 async function browserBusyWave() {

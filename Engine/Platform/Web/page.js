@@ -147,6 +147,7 @@
     showError,
     publishState: (text) => { state = text; },
     onFirstFrame() {
+      window.firstFrameAt = performance.now();
       setProgress(1, '');
       byId('overlay').hidden = true;
       console.log('first frame drawn');
