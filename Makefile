@@ -3,7 +3,8 @@ JOBS ?= $(shell nproc)
 BUILD_RELEASE := build/release
 # CI builds with WERROR=ON: a warning fails the release build (GCC; the clang sanitizer build only warns).
 WERROR ?= OFF
-.PHONY: deps configure build run test lint asan sanitizer-player bench bench-window soak soak-asan soak-memory balance fuzz screenshots clean
+.PHONY: deps configure build run test lint asan sanitizer-player bench bench-window soak soak-asan soak-memory balance fuzz screenshots clean \
+	web serve-web web-test web-screenshots web-bench
 
 deps:
 	@scripts/install-deps.sh
@@ -23,6 +24,28 @@ run: build
 test: build sanitizer-player
 	scripts/run-tests.sh $(BUILD_RELEASE) $(JOBS)
 	scripts/soak.sh build/asan/Apps/deadlanes-autoplay 24 2 18000 $(JOBS)
+	$(MAKE) web-test
+
+# The browser version in build/web: its libraries are built once from Debian's source packages (build/web-deps).
+web: deps
+	scripts/web/build.sh $(JOBS)
+
+# Serves build/web on 127.0.0.1:8080; HOST=<this machine's address> PORT=... to open it from a phone.
+HOST ?= 127.0.0.1
+PORT ?= 8080
+serve-web: web
+	node scripts/web/serve.mjs --host $(HOST) --port $(PORT) build/web
+
+tests/web/node_modules/.installed: tests/web/package.json tests/web/package-lock.json | deps
+	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
+	touch $@
+
+# Plays the browser version in headless Chromium (touch, saves, reload); screenshots go to build/web-test.
+web-test: web tests/web/node_modules/.installed
+	node tests/web/browser-test.mjs
+
+web-screenshots: web tests/web/node_modules/.installed
+	node tests/web/browser-test.mjs --screenshots docs/screenshots
 
 asan: deps
 	cmake --preset asan
@@ -74,3 +97,8 @@ fuzz: asan
 
 clean:
 	rm -rf build
+
+# Figures of the browser build beside their baselines (download size, start-up, busy-wave frame time).
+web-bench: web build tests/web/node_modules/.installed
+	WEB_TARGETS=empty-page scripts/web/build.sh $(JOBS)
+	node benchmarks/web/web-bench.mjs

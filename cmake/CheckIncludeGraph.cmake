@@ -16,7 +16,9 @@ set(layers
     "Apps/autoplay|autoplay|GameAssets,Engine/Core,Engine/Physics,Engine/Animation,Engine/Render,Engine/UI,Engine/Audio,Engine/Platform/Headless"
     "Apps/demoscene|demoscene|Engine/Core,Engine/Physics,Engine/Animation,Engine/Render,Engine/UI,Engine/Audio"
     "Apps/deadlanes|deadlanes|Apps/autoplay,Apps/demoscene,GameAssets,Engine/Core,Engine/Physics,Engine/Animation,Engine/Render,Engine/UI,Engine/Audio,Engine/Platform/Sdl"
-    "Apps/artgallery|artgallery|GameAssets,Engine/Core,Engine/Physics,Engine/Animation,Engine/Render,Engine/UI,Engine/Audio,Engine/Platform/Sdl")
+    "Apps/artgallery|artgallery|GameAssets,Engine/Core,Engine/Physics,Engine/Animation,Engine/Render,Engine/UI,Engine/Audio,Engine/Platform/Sdl"
+    "Engine/Platform/Web|deadlanes-web|Engine/Core,Engine/Platform/Sdl"
+    "Apps/deadlanes-web|deadlanes-web|Apps/autoplay,Apps/deadlanes,GameAssets,Engine/Core,Engine/Physics,Engine/Animation,Engine/Render,Engine/UI,Engine/Audio,Engine/Platform/Sdl,Engine/Platform/Web")
 # Folders inside a library that must not include another: the templates do not include the scenes built
 # from them.
 set(forbidden "GameAssets/Prefabs|GameAssets/Scenes")

@@ -2,7 +2,10 @@
 # Installs the Debian packages listed in scripts/deps.txt that are not installed yet.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-mapfile -t wanted < <(grep -v -E '^\s*(#|$)' "$here/deps.txt")
+mapfile -t wanted < <(grep -h -v -E '^\s*(#|$)' "$here/deps.txt" "$here/web/deps.txt")
+# Any Node.js will do for the browser test; Debian's when there is none.
+command -v node >/dev/null || wanted+=(nodejs)
+command -v npm >/dev/null || wanted+=(npm)
 missing=()
 for pkg in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")

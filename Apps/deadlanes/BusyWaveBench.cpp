@@ -27,7 +27,9 @@ bool RunUntil(engine::sdl::SdlApp& app, const std::function<bool()>& done, int m
     return done();
 }
 
-void FillLanes(engine::World& world) {
+}  // namespace
+
+void FillBusyLanes(engine::World& world) {
     auto* spawner = world.FindObjectOfType<ZombieSpawner>();
     auto* lines = world.FindObjectOfType<LineController>();
     if (spawner == nullptr || lines == nullptr) return;
@@ -42,8 +44,6 @@ void FillLanes(engine::World& world) {
                                    line->LineEnd->transform().Rotation(), line->LineIndex);
     }
 }
-
-}  // namespace
 
 int RunBusyWaveBenchmark(engine::sdl::SdlApp& app, engine::World& world, long long frames) {
     const auto menuShown = [&] {
@@ -73,7 +73,7 @@ int RunBusyWaveBenchmark(engine::sdl::SdlApp& app, engine::World& world, long lo
     std::vector<double> times;
     std::array<double, engine::sdl::FRAME_PASS_NAMES.size()> passes{};
     for (long long i = 0; i < frames; ++i) {
-        if (i % 30 == 0) FillLanes(world);
+        if (i % 30 == 0) FillBusyLanes(world);
         if (!app.RunFrame()) break;
         times.push_back(app.LastFrameSeconds() * 1000.0);
         for (std::size_t p = 0; p < passes.size(); ++p) passes[p] += app.Stats().passMilliseconds[p];

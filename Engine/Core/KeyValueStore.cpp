@@ -239,10 +239,12 @@ bool KeyValueStore::Write() {
     if (!WriteFileAtomically(_file, json::Dump(root), &error)) {
         _saving = Saving::Failing;
         _problem = std::move(error);
+        if (_writeListener) _writeListener(false);
         return false;
     }
     _saving = Saving::On;
     _problem.clear();
+    if (_writeListener) _writeListener(true);
     return true;
 }
 

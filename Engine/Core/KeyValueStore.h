@@ -3,6 +3,7 @@
 #include "Engine/Core/FileLock.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -57,6 +58,12 @@ public:
     const std::filesystem::path& FilePath() const { return _file; }
     const std::filesystem::path& Directory() const { return _directory; }
 
+    // Told after every write whether it reached the file (a platform that must persist the folder itself
+    // does so then).
+    void SetWriteListener(std::function<void(bool written)> listener) {
+        _writeListener = std::move(listener);
+    }
+
     // $XDG_DATA_HOME/<appFolder>, else ~/.local/share/<appFolder>, else ./<appFolder>.
     static std::filesystem::path DefaultDirectory(const std::string& appFolder);
 
@@ -71,6 +78,7 @@ private:
     std::map<std::string, std::string> _values;
     Saving _saving = Saving::On;
     std::string _problem;
+    std::function<void(bool)> _writeListener;
 };
 
 // Writes text to path atomically: a reader sees the old content or the new, never a mix. On failure the

@@ -1,7 +1,8 @@
 #include "Engine/Core/ReplayFormat.h"
 
+#include "Engine/Core/BitCast.h"
+
 #include <algorithm>
-#include <bit>
 #include <cstring>
 #include <fstream>
 #include <iterator>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <coroutine>
+#include "Engine/Core/Coroutine.h"
 #include <functional>
 #include <memory>
 

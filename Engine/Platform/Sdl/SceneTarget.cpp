@@ -34,7 +34,13 @@ bool SceneTarget::Create(Buffers& buffers, int samples, const glm::ivec2& size) 
     if (samples > 1) {
         glGenRenderbuffers(1, &buffers.color);
         glBindRenderbuffer(GL_RENDERBUFFER, buffers.color);
+#ifdef __EMSCRIPTEN__
+        // WebGL resolves a multisampled buffer straight into the canvas only when the formats match, and
+        // the canvas has no alpha.
+        storage(GL_RGB8);
+#else
         storage(GL_RGBA8);
+#endif
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, buffers.color);
     } else {
         glGenTextures(1, &buffers.colorTexture);

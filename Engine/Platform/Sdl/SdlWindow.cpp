@@ -37,10 +37,17 @@ bool SdlWindow::Open(const WindowConfig& config, std::string& error) {
         Close();
         return false;
     }
+#ifdef __EMSCRIPTEN__
+    // Browsers offer WebGL 2, an OpenGL ES 3.0 context.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+#else
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_FORWARD_COMPATIBLE_FLAG);
+#endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
@@ -63,8 +70,10 @@ bool SdlWindow::Open(const WindowConfig& config, std::string& error) {
         return false;
     }
     SDL_GL_MakeCurrent(_window, _context);
-    if (epoxy_gl_version() < 33) {
-        error = "OpenGL 3.3 is not available (got " + std::to_string(epoxy_gl_version()) + ")";
+    const int needed = epoxy_is_desktop_gl() ? 33 : 30;  // OpenGL 3.3 core, or OpenGL ES 3.0
+    if (epoxy_gl_version() < needed) {
+        error = "OpenGL " + std::to_string(needed / 10) + "." + std::to_string(needed % 10) +
+                " is not available (got " + std::to_string(epoxy_gl_version()) + ")";
         Close();
         return false;
     }
