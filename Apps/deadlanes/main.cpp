@@ -11,6 +11,7 @@
 //   --speed 1|2|8|max  replay speed (default 1; Space pauses, Left/Right change it while playing)
 //   --store-dir PATH   where a replay keeps its store (default: a temporary folder, removed at the end)
 #include "Apps/autoplay/GameReplay.h"
+#include "Apps/autoplay/ReplayDriver.h"
 #include "Apps/autoplay/SessionRecording.h"
 #include "Apps/demoscene/DemoScene.h"
 #include "BusyWaveBench.h"
@@ -23,7 +24,6 @@
 #include "Engine/Platform/Sdl/UiFonts.h"
 #include "Engine/Render/Display.h"
 #include "GameAssets/Scenes/GameScenes.h"
-#include "ReplayDriver.h"
 
 #include <unistd.h>
 
