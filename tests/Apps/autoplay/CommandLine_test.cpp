@@ -80,7 +80,7 @@ const CommandCase COMMAND_CASES[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Programs, CommandLine, ::testing::ValuesIn(COMMAND_CASES),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 class CommandLineEnvironment : public ::testing::Environment {
 public:

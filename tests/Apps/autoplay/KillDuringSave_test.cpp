@@ -111,12 +111,12 @@ struct ChurnRun {
 // would. Each save either reaches the disk, to be read back by the next round, or is refused because the
 // other holds the store; none is lost: the stored money is the number of saves that succeeded.
 TEST(TwoWriters, NoSaveIsLostWhenTwoProcessesShareAStore) {
-    constexpr int TRIALS = 10;
+    constexpr int LOCK_TRIALS = 10;
     constexpr int ROUNDS = 100;
     const auto store =
         std::filesystem::temp_directory_path() / ("deadlanes-two-writers-" + std::to_string(getpid()));
     int refusedRuns = 0;
-    for (int trial = 0; trial < TRIALS; ++trial) {
+    for (int trial = 0; trial < LOCK_TRIALS; ++trial) {
         std::filesystem::remove_all(store);
         ChurnRun runs[2];
         const std::string command = std::string(PROFILE_CHURN_PATH) + " '" + store.string() + "' " +
@@ -140,7 +140,7 @@ TEST(TwoWriters, NoSaveIsLostWhenTwoProcessesShareAStore) {
         ASSERT_EQ(StoredMoney(file), runs[0].saved + runs[1].saved)
             << "trial " << trial << ": a save was lost";
     }
-    std::printf("%d trials, %d runs stopped by the other writer's lock\n", TRIALS, refusedRuns);
+    std::printf("%d trials, %d runs stopped by the other writer's lock\n", LOCK_TRIALS, refusedRuns);
     std::filesystem::remove_all(store);
 }
 

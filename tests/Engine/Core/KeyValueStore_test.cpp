@@ -282,7 +282,7 @@ const UnreadableCase UNREADABLE_CASES[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, KeyValueStoreUnreadable, ::testing::ValuesIn(UNREADABLE_CASES),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 struct WriteFailureCase {
     const char* name;
@@ -336,7 +336,7 @@ const WriteFailureCase WRITE_FAILURE_CASES[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Obstacles, KeyValueStoreWriteFailure, ::testing::ValuesIn(WRITE_FAILURE_CASES),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(KeyValueStore, AFolderThatCannotBeMadeIsAFailingStoreNotACrash) {
     const fs::path dir = FreshDir("no-folder");

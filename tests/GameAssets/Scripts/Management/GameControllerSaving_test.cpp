@@ -32,9 +32,9 @@ protected:
         EXPECT_TRUE(root.is_object() && root.contains(PrefsManager::PLAYER_KEY)) << text.str();
         if (!root.is_object() || !root.contains(PrefsManager::PLAYER_KEY)) return Player();
         std::string error;
-        const auto profile = PlayerSaveFormat::Read(root[PrefsManager::PLAYER_KEY].get<std::string>(), error);
-        EXPECT_TRUE(profile) << error;
-        return profile.value_or(Player());
+        const auto stored = PlayerSaveFormat::Read(root[PrefsManager::PLAYER_KEY].get<std::string>(), error);
+        EXPECT_TRUE(stored) << error;
+        return stored.value_or(Player());
     }
 
     void WriteStoreFile(const std::string& profileText) {

@@ -185,7 +185,7 @@ const RefusedCase REFUSED_CASES[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Texts, PrefsManagerRefusedText, ::testing::ValuesIn(REFUSED_CASES),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(PrefsManagerTest, ALaterRefusalKeepsItsOwnCopy) {
     Store().SetString(PrefsManager::PLAYER_KEY, "[1]");
@@ -299,7 +299,7 @@ const SalvageCase SALVAGE_CASES[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Texts, PrefsManagerSalvage, ::testing::ValuesIn(SALVAGE_CASES),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(PrefsManagerTest, NegativeCountersAreTheUsualClampAndNeedNoCopy) {
     Store().SetString(PrefsManager::PLAYER_KEY, R"({"_money":-5,"_hammers":2})");
