@@ -1,7 +1,7 @@
 # Dead Lanes: the two commands (make run, make test) set everything up on a fresh Debian machine.
 JOBS ?= $(shell nproc)
 BUILD_RELEASE := build/release
-.PHONY: deps configure build run test asan sanitizer-player bench soak soak-asan soak-memory balance fuzz screenshots clean
+.PHONY: deps configure build run package test asan sanitizer-player bench soak soak-asan soak-memory balance fuzz screenshots clean
 
 deps:
 	@scripts/install-deps.sh
@@ -16,6 +16,10 @@ build: configure
 
 run: build
 	@scripts/run-game.sh $(BUILD_RELEASE)/Apps/deadlanes
+
+# The Debian package (build/release/deadlanes_<version>_<arch>.deb); install it with apt-get install ./<file>.
+package: build
+	cmake --build --preset release --target package
 
 # Every test, then a short soak of the sanitizer build of the automatic player (monkey sessions).
 test: build sanitizer-player

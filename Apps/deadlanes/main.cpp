@@ -1,12 +1,5 @@
-// Dead Lanes: opens the game window and runs the game.
-//   --demo             show the engine's demonstration scene instead of the game
-//   --frames N         quit after N frames
-//   --screenshot PATH  save the last frame (of --frames, default 90) as a PNG
-//   --bench-demo       time frames of a heavy demo scene (500 lit objects, 2,000 particles) and print them
-//   --bench-wave       time frames of a busy wave of the game (a started session, lanes full of zombies)
-//   --bench-frames N   frames timed by --bench-demo and --bench-wave (default 300)
-//   --msaa N           samples per pixel (default 4; 1 turns multisampling off)
-//   --hidden           do not show the window (captures, benchmarks)
+// Dead Lanes: opens the game window and runs the game. `deadlanes --help` lists the options.
+#include "Apps/deadlanes/CommandLine.h"
 #include "BusyWaveBench.h"
 #include "DemoUi.h"
 #include "Engine/Core/Log.h"
@@ -17,67 +10,21 @@
 #include "Engine/Platform/Sdl/UiFonts.h"
 #include "Engine/Render/DemoScene.h"
 #include "Engine/Render/Display.h"
+#include "Engine/Render/RenderSettings.h"
+#include "GameAssets/Scenes/DesignData.h"
 #include "GameAssets/Scenes/GameScenes.h"
+#include "GameAssets/Scripts/Management/SettingsManager.h"
 
 #include <chrono>
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace {
-
-struct Options {
-    long long frames = 0;
-    std::string screenshot;
-    bool bench = false;
-    bool benchWave = false;
-    long long benchFrames = 300;
-    bool hidden = false;
-    bool demo = false;
-    long long msaa = 4;
-};
-
-bool ParseCount(std::string_view text, long long& out) {
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), out);
-    return result.ec == std::errc() && result.ptr == text.data() + text.size() && out > 0;
-}
-
-bool ParseOptions(int argc, char** argv, Options& options) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        const bool hasValue = i + 1 < argc;
-        if (arg == "--frames" && hasValue && ParseCount(argv[i + 1], options.frames)) {
-            ++i;
-        } else if (arg == "--screenshot" && hasValue) {
-            options.screenshot = argv[++i];
-        } else if (arg == "--bench-demo") {
-            options.bench = true;
-        } else if (arg == "--bench-wave") {
-            options.benchWave = true;
-        } else if (arg == "--bench-frames" && hasValue && ParseCount(argv[i + 1], options.benchFrames)) {
-            ++i;
-        } else if (arg == "--msaa" && hasValue && ParseCount(argv[i + 1], options.msaa)) {
-            ++i;
-        } else if (arg == "--hidden") {
-            options.hidden = true;
-        } else if (arg == "--demo") {
-            options.demo = true;
-        } else {
-            std::fprintf(
-                stderr,
-                "Unknown or incomplete option: %s\nUsage: deadlanes [--frames N] [--screenshot PATH] "
-                "[--bench-demo] [--bench-wave] [--bench-frames N] [--msaa N] [--hidden] [--demo]\n",
-                argv[i]);
-            return false;
-        }
-    }
-    if (!options.screenshot.empty() && options.frames == 0) options.frames = 90;
-    return true;
-}
 
 // F11 switches full screen.
 class FullscreenKey : public engine::Component {
@@ -111,42 +58,92 @@ int RunBenchmark(engine::sdl::SdlApp& app, long long frames) {
     return 0;
 }
 
+// The window as the player left it, kept in the settings at the end of an ordinary run.
+void RememberWindow(SettingsManager& settings, const engine::sdl::SdlApp& app) {
+    if (app.IsFullscreen()) return;
+    GameSettings next = settings.Current();
+    const glm::ivec2 size = app.Window().WindowSize();
+    const glm::ivec2 position = app.Window().Position();
+    next.WindowWidth = size.x;
+    next.WindowHeight = size.y;
+    next.WindowPosition = engine::Vec2(static_cast<float>(position.x), static_cast<float>(position.y));
+    settings.Change(next);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    Options options;
-    if (!ParseOptions(argc, argv, options)) return 2;
+    const ParsedCommandLine parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.Ok()) {
+        std::fprintf(stderr, "deadlanes: %s\nTry 'deadlanes --help' for the options.\n",
+                     parsed.error.c_str());
+        return 2;
+    }
+    const GameOptions& options = parsed.options;
+    if (options.help) {
+        std::fputs(UsageText().c_str(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::fputs(VersionText().c_str(), stdout);
+        return 0;
+    }
 
     engine::World world;
     world.Time().SetTargetFrameRate(60);
+    const auto data = std::make_shared<DesignData>();
+    engine::Log::Info("Data folder: {}", data->Folder().string());
+    const bool capture =
+        options.benchDemo || options.benchWave || !options.screenshot.empty() || options.hidden;
+    SettingsManager& settings = world.Service<SettingsManager>();
+    // Captures and benchmarks run with the default settings and leave the stored ones alone.
+    if (capture) settings.UseDefaultsForThisRun();
+    if (options.fullscreen) {
+        GameSettings next = settings.Current();
+        next.Fullscreen = *options.fullscreen;
+        settings.Change(next);
+    }
     engine::sdl::SdlAppConfig config;
     config.title = "Dead Lanes";
     config.hidden = options.hidden;
     config.maxFrames = options.frames;
-    config.msaaSamples = static_cast<int>(options.msaa);
-    if (options.bench || options.benchWave) {
+    config.msaaSamples = static_cast<int>(options.msaa.value_or(settings.Current().Msaa));
+    if (!capture) {
+        config.width = settings.Current().WindowWidth;
+        config.height = settings.Current().WindowHeight;
+        if (const auto& spot = settings.Current().WindowPosition)
+            config.position = glm::ivec2(static_cast<int>(spot->x), static_cast<int>(spot->y));
+    }
+    if (options.benchDemo || options.benchWave) {
         config.vsync = false;
         config.paceToTargetFrameRate = false;
         config.maxFrames = 0;
     }
     if (!options.screenshot.empty()) config.fixedDeltaTime = 1.f / 60.f;
+    if (!capture && !options.demo) {
+        settings.TakeOverRendering(SettingsManager::AutoQualityFromData(data->File("quality")));
+        if (options.msaa)
+            world.Service<engine::RenderSettings>().MsaaSamples = static_cast<int>(*options.msaa);
+    }
 
     engine::sdl::SdlApp app(world, config);
     if (!app.Init()) {
         std::fprintf(stderr, "deadlanes: %s\n", app.Error().c_str());
         return 1;
     }
-    app.AddInitHook([](engine::World& w) {
-        engine::sdl::LoadUiFonts();
+    // An installed copy carries its fonts beside its data.
+    const std::filesystem::path fonts = data->Folder().parent_path() / "fonts";
+    app.AddInitHook([fonts](engine::World& w) {
+        engine::sdl::LoadUiFonts({fonts});
         engine::sdl::AttachAudioOutput(w);
     });
     app.AddOverlay([](engine::World& w) { engine::sdl::DrawUi(w); });
     engine::GameObject& appKeys = world.CreateObject("app_keys");
     appKeys.AddComponent<FullscreenKey>();
     appKeys.DontDestroyOnLoad();
-    if (options.demo || options.bench) {
+    if (options.demo || options.benchDemo) {
         engine::DemoSceneOptions demo;
-        if (options.bench) {
+        if (options.benchDemo) {
             demo.litObjects = 500;
             demo.particleBudget = 2000;
         }
@@ -155,11 +152,11 @@ int main(int argc, char** argv) {
     } else {
         world.Random().Seed(static_cast<std::uint32_t>(
             std::chrono::steady_clock::now().time_since_epoch().count() & 0xffffffffu));
-        scenes::RegisterGameScenes(world, std::make_shared<DesignData>());
+        scenes::RegisterGameScenes(world, data);
         world.LoadSceneNow(scenes::STARTUP_SCENE);
     }
 
-    if (options.bench) return RunBenchmark(app, options.benchFrames);
+    if (options.benchDemo) return RunBenchmark(app, options.benchFrames);
     if (options.benchWave) return RunBusyWaveBenchmark(app, world, options.benchFrames);
     if (!options.screenshot.empty())
         app.AddOverlay([&options](engine::World& w) {
@@ -167,6 +164,7 @@ int main(int argc, char** argv) {
                 w.Service<engine::Display>().RequestScreenshot(options.screenshot);
         });
     const int code = app.Run();
+    if (!capture && options.frames == 0) RememberWindow(settings, app);
     if (!options.screenshot.empty() && world.Service<engine::Display>().ScreenshotsSaved() == 0) {
         std::fprintf(stderr, "deadlanes: the screenshot %s was not saved\n", options.screenshot.c_str());
         return 1;

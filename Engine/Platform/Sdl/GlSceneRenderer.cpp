@@ -201,8 +201,10 @@ void GlSceneRenderer::Render(World& world, int width, int height) {
     _list.Build(registry, Frustum(viewProjection), cameraPosition);
 
     const bool wantShadows = settings.ShadowsEnabled && settings.ShadowStrength > 0.f;
-    // A software rasteriser redraws the sun's view every other frame and reuses it in between.
-    const bool redrawShadows = wantShadows && (!_software || !_shadowsValid || _frames % 2 == 0);
+    // A software rasteriser redraws the sun's view every other frame unless told otherwise.
+    const int shadowInterval =
+        std::max(1, settings.ShadowUpdateInterval > 0 ? settings.ShadowUpdateInterval : (_software ? 2 : 1));
+    const bool redrawShadows = wantShadows && (!_shadowsValid || _frames % shadowInterval == 0);
     if (redrawShadows) {
         const float radius = settings.ShadowDistance * 0.6f;
         const Vec3 focus = cameraPosition + eye.Forward() * (settings.ShadowDistance * 0.5f);
@@ -229,6 +231,7 @@ void GlSceneRenderer::Render(World& world, int width, int height) {
     std::size_t offset = 0;  // the main pass's instances follow the shadow casters'
     for (const DrawBatch& b : _list.ShadowCasters()) offset += b.instances.size();
 
+    if (settings.MsaaSamples > 0 && !_software) _target.SetSamples(settings.MsaaSamples);
     _target.Begin(width, height, RenderScale(settings));
     _stats.msaaSamples = _target.Samples();
     _stats.sceneWidth = _target.SceneSize().x;

@@ -26,8 +26,8 @@ SdlApp::~SdlApp() {
 bool SdlApp::Init() {
     if (_renderer) return true;
     if (_window.IsOpen()) return false;  // an earlier attempt failed part-way; Error() says why
-    const WindowConfig windowConfig{_config.title, _config.width, _config.height, _config.vsync,
-                                    _config.hidden};
+    const WindowConfig windowConfig{_config.title, _config.width,  _config.height,
+                                    _config.vsync, _config.hidden, _config.position};
     if (!_window.Open(windowConfig, _error)) return false;
 
     IMGUI_CHECKVERSION();
@@ -125,11 +125,16 @@ bool SdlApp::RunFrame() {
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 
     TakeScreenshots(drawable);
+    Display& display = _world.Service<Display>();
+    if (display.MeasureWork()) glFinish();
+    const double workSeconds = (static_cast<double>(SDL_GetPerformanceCounter()) - frameStart) /
+                               static_cast<double>(SDL_GetPerformanceFrequency());
     _window.Swap();
     _firstFrameDone = true;
     ++_frames;
     _lastFrameSeconds = (static_cast<double>(SDL_GetPerformanceCounter()) - frameStart) /
                         static_cast<double>(SDL_GetPerformanceFrequency());
+    display.ReportFrameTiming(measured, display.MeasureWork() ? workSeconds : _lastFrameSeconds);
 
     if (_config.paceToTargetFrameRate) _pacer.Wait(_world.Time().TargetFrameRate());
     SyncDisplay();

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the game's command line asks for.
+struct GameOptions {
+    bool help = false;
+    bool version = false;
+    long long frames = 0;
+    std::string screenshot;
+    bool benchDemo = false;
+    bool benchWave = false;
+    long long benchFrames = 300;
+    std::optional<long long> msaa;
+    bool hidden = false;
+    bool demo = false;
+    std::optional<bool> fullscreen;  // kept in the settings, like a switch with F11
+};
+
+// The result of reading the command line: the options, or the message of a usage error (exit status 2).
+struct ParsedCommandLine {
+    GameOptions options;
+    std::string error;
+    bool Ok() const { return error.empty(); }
+};
+
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+// Every option with one line each.
+std::string UsageText();
+std::string VersionText();
