@@ -60,14 +60,18 @@ SettingsUI& BuildSettings(const UiFactory& ui, GameObject& root) {
                 if (SettingsUI* target = ref.Get()) target->Step(row, direction);
             };
         };
-        ui.CaptionButton("Less", line, {1.f, 0.5f}, {-270.f, 0.f}, {arrow, arrow}, theme.Colors.Neutral, "",
-                         step(-1), theme.Icon(IconKind::ArrowLeft));
-        ui.CaptionButton("More", line, {1.f, 0.5f}, {-arrow * 0.5f - 4.f, 0.f}, {arrow, arrow},
-                         theme.Colors.Neutral, "", step(1), theme.Icon(IconKind::ArrowRight));
-        GameObject& valueObject = ui.Placed("Value", line, {1.f, 0.5f}, {-142.f, 0.f}, {200.f, rowHeight});
+        // Placed elements hang from their anchor: these stand with their right edges at the offsets.
+        const float valueWidth = 200.f;
+        const float valueRight = -(8.f + arrow + 8.f);
+        ui.CaptionButton("Less", line, {1.f, 0.5f}, {valueRight - valueWidth - 8.f, 0.f}, {arrow, arrow},
+                         theme.Colors.Neutral, "", step(-1), theme.Icon(IconKind::ArrowLeft));
+        ui.CaptionButton("More", line, {1.f, 0.5f}, {-8.f, 0.f}, {arrow, arrow}, theme.Colors.Neutral, "",
+                         step(1), theme.Icon(IconKind::ArrowRight));
+        GameObject& valueObject =
+            ui.Placed("Value", line, {1.f, 0.5f}, {valueRight, 0.f}, {valueWidth, rowHeight});
         refs.Values[i] = &ui.Label(valueObject, "", theme.Fonts.Body, theme.Colors.Gold);
     }
-    ui.CaptionButton("CloseButton", panel, {0.5f, 0.f}, {0.f, 64.f},
+    ui.CaptionButton("CloseButton", panel, {0.5f, 0.f}, {0.f, 22.f},
                      {380.f, theme.Layout.ButtonHeight * 0.9f}, theme.Colors.Accent,
                      theme.Text("settingsClose", "DONE"), Call(settings, &SettingsUI::Close),
                      theme.Icon(IconKind::Check), theme.Colors.TextDark);
