@@ -1,5 +1,6 @@
 // Dead Lanes: opens the game window and runs the game. `deadlanes --help` lists the options.
 #include "Apps/deadlanes/CommandLine.h"
+#include "Apps/demoscene/DemoScene.h"
 #include "BusyWaveBench.h"
 #include "DemoUi.h"
 #include "Engine/Core/Log.h"
@@ -8,7 +9,6 @@
 #include "Engine/Platform/Sdl/SdlAudioOutput.h"
 #include "Engine/Platform/Sdl/UiDrawer.h"
 #include "Engine/Platform/Sdl/UiFonts.h"
-#include "Engine/Render/DemoScene.h"
 #include "Engine/Render/Display.h"
 #include "Engine/Render/RenderSettings.h"
 #include "GameAssets/Scenes/DesignData.h"
@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    engine::World world;
+    engine::World world(engine::WorldConfig{.appFolder = scenes::APP_FOLDER});
     world.Time().SetTargetFrameRate(60);
     const auto data = std::make_shared<DesignData>();
     engine::Log::Info("Data folder: {}", data->Folder().string());
@@ -142,12 +142,12 @@ int main(int argc, char** argv) {
     appKeys.AddComponent<FullscreenKey>();
     appKeys.DontDestroyOnLoad();
     if (options.demo || options.benchDemo) {
-        engine::DemoSceneOptions demo;
+        demo::DemoSceneOptions demoOptions;
         if (options.benchDemo) {
-            demo.litObjects = 500;
-            demo.particleBudget = 2000;
+            demoOptions.litObjects = 500;
+            demoOptions.particleBudget = 2000;
         }
-        engine::DemoScene::Build(world, demo);
+        demo::DemoScene::Build(world, demoOptions);
         BuildDemoUi(world);
     } else {
         world.Random().Seed(static_cast<std::uint32_t>(
