@@ -67,4 +67,7 @@ if [ "$status" != 124 ]; then cat "$scratch/run.log"; fail "the installed game e
 grep -q "Data folder: $root/usr/share/deadlanes/Data" "$scratch/run.log" ||
     { cat "$scratch/run.log"; fail "the installed game did not take the data beside it"; }
 if grep -Ei "missing|\[error\]" "$scratch/run.log"; then fail "the installed game logged errors"; fi
+# Asked to stop, it quits cleanly and keeps its settings (the window's place among them) in its data folder.
+grep -q '"settings"' "$XDG_DATA_HOME/deadlanes/store.json" 2>/dev/null ||
+    fail "the installed game kept no settings in $XDG_DATA_HOME/deadlanes"
 echo "package test: ok"
