@@ -59,6 +59,21 @@ const std::vector<OptionRule>& Rules() {
          }},
         {"--hidden", nullptr, "do not show the window (captures, benchmarks)",
          [](GameOptions& o, std::string_view) { return o.hidden = true; }},
+        {"--replay", "FILE", "play a recorded run (every run is recorded in the data folder's replays)",
+         [](GameOptions& o, std::string_view v) {
+             o.replay = v;
+             return !v.empty();
+         }},
+        {"--speed", "1|2|8|max", "replay speed (default 1; Space pauses, Left/Right change it while playing)",
+         [](GameOptions& o, std::string_view v) {
+             o.speed = v;
+             return v == "1" || v == "2" || v == "8" || v == "max";
+         }},
+        {"--store-dir", "PATH", "where a replay keeps its store (default: a temporary folder, removed after)",
+         [](GameOptions& o, std::string_view v) {
+             o.storeDir = v;
+             return !v.empty();
+         }},
     };
     return rules;
 }

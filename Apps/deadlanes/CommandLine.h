@@ -16,6 +16,9 @@ struct GameOptions {
     std::optional<long long> msaa;
     bool hidden = false;
     bool demo = false;
+    std::string replay;              // a recorded run to play instead of the game
+    std::string speed;               // replay speed: 1, 2, 8 or max (empty: 1)
+    std::string storeDir;            // where a replay keeps its store
     std::optional<bool> fullscreen;  // kept in the settings, like a switch with F11
 };
 

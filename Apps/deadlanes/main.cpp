@@ -1,4 +1,6 @@
 // Dead Lanes: opens the game window and runs the game. `deadlanes --help` lists the options.
+#include "Apps/autoplay/GameReplay.h"
+#include "Apps/autoplay/SessionRecording.h"
 #include "Apps/deadlanes/CommandLine.h"
 #include "Apps/demoscene/DemoScene.h"
 #include "BusyWaveBench.h"
@@ -14,14 +16,19 @@
 #include "GameAssets/Scenes/DesignData.h"
 #include "GameAssets/Scenes/GameScenes.h"
 #include "GameAssets/Scripts/Management/SettingsManager.h"
+#include "ReplayDriver.h"
+
+#include <unistd.h>
 
 #include <chrono>
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -58,6 +65,21 @@ int RunBenchmark(engine::sdl::SdlApp& app, long long frames) {
     return 0;
 }
 
+void AddAppKeys(engine::World& world) {
+    engine::GameObject& appKeys = world.CreateObject("app_keys");
+    appKeys.AddComponent<FullscreenKey>();
+    appKeys.DontDestroyOnLoad();
+}
+
+engine::sdl::SdlAppConfig WindowConfig(const GameOptions& options, int defaultMsaa) {
+    engine::sdl::SdlAppConfig config;
+    config.title = "Dead Lanes";
+    config.hidden = options.hidden;
+    config.maxFrames = options.frames;
+    config.msaaSamples = static_cast<int>(options.msaa.value_or(defaultMsaa));
+    return config;
+}
+
 // The window as the player left it, kept in the settings at the end of an ordinary run.
 void RememberWindow(SettingsManager& settings, const engine::sdl::SdlApp& app) {
     if (app.IsFullscreen()) return;
@@ -68,6 +90,67 @@ void RememberWindow(SettingsManager& settings, const engine::sdl::SdlApp& app) {
     next.WindowHeight = size.y;
     next.WindowPosition = engine::Vec2(static_cast<float>(position.x), static_cast<float>(position.y));
     settings.Change(next);
+}
+
+// The first screen size the replay hands the game, for the window.
+std::optional<engine::ReplayEvent> FirstScreenSize(const engine::Replay& replay) {
+    for (const auto& event : replay.events)
+        if (event.kind == engine::ReplayEventKind::ScreenSize) return event;
+    return std::nullopt;
+}
+
+int RunReplay(const GameOptions& options) {
+    ReplaySpeed speed = ReplaySpeed::Normal;
+    if (!options.speed.empty() && !ReplayDriver::ParseSpeed(options.speed, speed)) {
+        std::fprintf(stderr, "deadlanes: --speed takes 1, 2, 8 or max\n");
+        return 2;
+    }
+    std::string error;
+    auto replay = engine::ReadReplayFile(options.replay, engine::GameVersion(), error);
+    if (!replay) {
+        std::fprintf(stderr, "deadlanes: %s\n", error.c_str());
+        return 1;
+    }
+    if (replay->truncated)
+        std::fprintf(stderr, "deadlanes: the replay was cut short; playing what it holds\n");
+    const bool scratch = options.storeDir.empty();
+    const std::filesystem::path storeDir =
+        scratch ? std::filesystem::temp_directory_path() / ("deadlanes-replay-" + std::to_string(::getpid()))
+                : std::filesystem::path(options.storeDir);
+    std::error_code ignored;
+    if (scratch) std::filesystem::remove_all(storeDir, ignored);
+
+    engine::sdl::SdlAppConfig config = WindowConfig(options, 4);
+    if (const auto size = FirstScreenSize(*replay)) {
+        config.width = size->width;
+        config.height = size->height;
+    }
+    const engine::ReplayHeader header = replay->header;
+    auto world = game_replay::MakeWorld(header, storeDir);
+    world->Time().SetTargetFrameRate(60);
+    AddAppKeys(*world);
+    engine::sdl::SdlApp app(*world, config);
+    if (!app.Init()) {
+        std::fprintf(stderr, "deadlanes: %s\n", app.Error().c_str());
+        return 1;
+    }
+    ReplayDriver driver(*world, std::move(*replay), speed);
+    app.AddInitHook([](engine::World& w) {
+        engine::sdl::LoadUiFonts();
+        engine::sdl::AttachAudioOutput(w);
+    });
+    app.AddOverlay([](engine::World& w) { engine::sdl::DrawUi(w); });
+    app.DriveFrames(
+        [&driver, &app](double wall) {
+            const bool more = driver.Frame(wall);
+            app.SetStatusText(driver.Status());
+            return more;
+        },
+        driver.Controls());
+    const int code = app.Run();
+    world.reset();
+    if (scratch) std::filesystem::remove_all(storeDir, ignored);
+    return code;
 }
 
 }  // namespace
@@ -88,6 +171,7 @@ int main(int argc, char** argv) {
         std::fputs(VersionText().c_str(), stdout);
         return 0;
     }
+    if (!options.replay.empty()) return RunReplay(options);
 
     engine::World world(engine::WorldConfig{.appFolder = scenes::APP_FOLDER});
     world.Time().SetTargetFrameRate(60);
@@ -103,11 +187,7 @@ int main(int argc, char** argv) {
         next.Fullscreen = *options.fullscreen;
         settings.Change(next);
     }
-    engine::sdl::SdlAppConfig config;
-    config.title = "Dead Lanes";
-    config.hidden = options.hidden;
-    config.maxFrames = options.frames;
-    config.msaaSamples = static_cast<int>(options.msaa.value_or(settings.Current().Msaa));
+    engine::sdl::SdlAppConfig config = WindowConfig(options, settings.Current().Msaa);
     if (!capture) {
         config.width = settings.Current().WindowWidth;
         config.height = settings.Current().WindowHeight;
@@ -138,10 +218,9 @@ int main(int argc, char** argv) {
         engine::sdl::AttachAudioOutput(w);
     });
     app.AddOverlay([](engine::World& w) { engine::sdl::DrawUi(w); });
-    engine::GameObject& appKeys = world.CreateObject("app_keys");
-    appKeys.AddComponent<FullscreenKey>();
-    appKeys.DontDestroyOnLoad();
+    std::optional<SessionRecording> recording;
     if (options.demo || options.benchDemo) {
+        AddAppKeys(world);
         demo::DemoSceneOptions demoOptions;
         if (options.benchDemo) {
             demoOptions.litObjects = 500;
@@ -150,10 +229,12 @@ int main(int argc, char** argv) {
         demo::DemoScene::Build(world, demoOptions);
         BuildDemoUi(world);
     } else {
+        // The one unrecorded choice of a run; its replay keeps the seed.
         world.Random().Seed(static_cast<std::uint32_t>(
             std::chrono::steady_clock::now().time_since_epoch().count() & 0xffffffffu));
-        scenes::RegisterGameScenes(world, data);
-        world.LoadSceneNow(scenes::STARTUP_SCENE);
+        if (!options.benchWave) recording.emplace(world, "window");
+        game_replay::LoadGame(world);
+        AddAppKeys(world);
     }
 
     if (options.benchDemo) return RunBenchmark(app, options.benchFrames);
@@ -163,7 +244,12 @@ int main(int argc, char** argv) {
             if (w.Time().FrameCount() == options.frames)
                 w.Service<engine::Display>().RequestScreenshot(options.screenshot);
         });
-    const int code = app.Run();
+    bool running = true;
+    while (running) {
+        running = app.RunFrame();
+        if (recording) recording->AfterFrame();
+    }
+    const int code = 0;
     if (!capture && options.frames == 0) RememberWindow(settings, app);
     if (!options.screenshot.empty() && world.Service<engine::Display>().ScreenshotsSaved() == 0) {
         std::fprintf(stderr, "deadlanes: the screenshot %s was not saved\n", options.screenshot.c_str());

@@ -3,11 +3,16 @@
 namespace engine {
 
 void Input::SetScreenSize(int width, int height) {
-    _screenWidth = width > 0 ? width : 1;
-    _screenHeight = height > 0 ? height : 1;
+    width = width > 0 ? width : 1;
+    height = height > 0 ? height : 1;
+    if (width == _screenWidth && height == _screenHeight) return;
+    _screenWidth = width;
+    _screenHeight = height;
+    if (_listener) _listener->OnScreenSize(width, height);
 }
 
 void Input::FeedPointerDown(Vec2 position) {
+    if (_listener) _listener->OnPointer(PointerEventKind::Down, position);
     _pointerPosition = position;
     _pointerHeld = true;
     _pointerDownThisFrame = true;
@@ -16,11 +21,13 @@ void Input::FeedPointerDown(Vec2 position) {
 }
 
 void Input::FeedPointerMove(Vec2 position) {
+    if (_listener) _listener->OnPointer(PointerEventKind::Move, position);
     _pointerPosition = position;
     _events.push_back({PointerEventKind::Move, position});
 }
 
 void Input::FeedPointerUp(Vec2 position) {
+    if (_listener) _listener->OnPointer(PointerEventKind::Up, position);
     _pointerPosition = position;
     _pointerHeld = false;
     _pointerUpThisFrame = true;
@@ -28,6 +35,7 @@ void Input::FeedPointerUp(Vec2 position) {
 }
 
 void Input::FeedKey(Key key, bool down) {
+    if (_listener) _listener->OnKey(key, down);
     const std::size_t i = Index(key);
     if (down && !_keys[i]) _keysDown[i] = true;
     if (down) _lastDevice = InputDevice::Keyboard;
@@ -36,6 +44,11 @@ void Input::FeedKey(Key key, bool down) {
 }
 
 void Input::FeedPadButton(PadButton button, bool down) {
+    if (_listener) _listener->OnPadButton(button, down);
+    SetPad(button, down);
+}
+
+void Input::SetPad(PadButton button, bool down) {
     const std::size_t i = PadIndex(button);
     if (down && !_pad[i]) _padDown[i] = true;
     if (!down && _pad[i]) _padUp[i] = true;
@@ -44,10 +57,16 @@ void Input::FeedPadButton(PadButton button, bool down) {
 }
 
 void Input::FeedPadCount(int connected) {
+    if (_listener) _listener->OnPadCount(connected);
     _padCount = connected > 0 ? connected : 0;
     if (_padCount > 0) return;
     for (std::size_t i = 0; i < PAD_COUNT; ++i)
-        if (_pad[i]) FeedPadButton(static_cast<PadButton>(i), false);
+        if (_pad[i]) SetPad(static_cast<PadButton>(i), false);
+}
+
+void Input::FeedFocusLost() {
+    if (_listener) _listener->OnFocusLost();
+    _focusLostThisFrame = true;
 }
 
 void Input::EndFrame() {

@@ -36,6 +36,20 @@ struct PointerEvent {
     Vec2 position;  // screen pixels, y growing upward
 };
 
+// Sees everything a back end hands to the engine, in order: the input before a frame, then the frame's
+// time (replay recording).
+class InputListener {
+public:
+    virtual ~InputListener() = default;
+    virtual void OnScreenSize(int width, int height) = 0;
+    virtual void OnPointer(PointerEventKind kind, Vec2 position) = 0;
+    virtual void OnKey(Key key, bool down) = 0;
+    virtual void OnPadButton(PadButton button, bool down) = 0;
+    virtual void OnPadCount(int connected) = 0;
+    virtual void OnFocusLost() = 0;
+    virtual void OnFrame(float unscaledDeltaTime, double realSeconds) = 0;
+};
+
 // Pointer (mouse or first touch), keys and gamepad buttons (all pads together), fed by the back end before
 // each frame and read by game code.
 class Input {
@@ -49,8 +63,11 @@ public:
     void FeedPadButton(PadButton button, bool down);
     // Pads connected now; losing the last one releases every pad button.
     void FeedPadCount(int connected);
-    void FeedFocusLost() { _focusLostThisFrame = true; }
+    void FeedFocusLost();
     void EndFrame();
+    // One listener at a time; null detaches.
+    void SetListener(InputListener* listener) { _listener = listener; }
+    InputListener* Listener() const { return _listener; }
 
     // Game side.
     int ScreenWidth() const { return _screenWidth; }
@@ -74,6 +91,7 @@ public:
 private:
     static std::size_t Index(Key key) { return static_cast<std::size_t>(key); }
     static std::size_t PadIndex(PadButton button) { return static_cast<std::size_t>(button); }
+    void SetPad(PadButton button, bool down);
     static constexpr std::size_t KEY_COUNT = static_cast<std::size_t>(Key::Count);
     static constexpr std::size_t PAD_COUNT = static_cast<std::size_t>(PadButton::Count);
 
@@ -93,6 +111,7 @@ private:
     std::array<bool, PAD_COUNT> _padUp{};
     int _padCount = 0;
     InputDevice _lastDevice = InputDevice::Touch;
+    InputListener* _listener = nullptr;
 };
 
 }  // namespace engine

@@ -30,6 +30,9 @@ TEST(CommandLine, OptionsReadAsTheGameUsesThemAndMistakesAreUsageErrors) {
         {{"--msaa", "-4"}, "cannot use the value '-4'"},
         {{"--screenshot="}, "cannot use the value ''"},
         {{"--hidden=yes"}, "'--hidden' takes no value"},
+        {{"--replay", "run.dlreplay", "--speed", "max", "--store-dir", "/tmp/s"}, ""},
+        {{"--speed", "3"}, "cannot use the value '3' (expected 1|2|8|max)"},
+        {{"--replay"}, "'--replay' needs a value FILE"},
     };
     for (const Case& c : cases) {
         std::string line;
@@ -70,7 +73,8 @@ TEST(CommandLine, HelpListsEveryOptionOnOneLineAndEachOfThemWorks) {
         words >> name >> next;
         Args args{name};
         if (!next.empty() && next == std::string(next.size(), 'N')) args.push_back("3");
-        if (next == "PATH") args.push_back("x.png");
+        if (next == "PATH" || next == "FILE") args.push_back("x.png");
+        if (next == "1|2|8|max") args.push_back("8");
         EXPECT_TRUE(ParseCommandLine(args).Ok()) << line;
         EXPECT_GT(line.size(), name.size() + 10) << "no description: " << line;
         ++listed;
