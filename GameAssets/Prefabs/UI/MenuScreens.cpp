@@ -135,7 +135,8 @@ MainMenuUI& BuildMainMenu(const UiFactory& ui, GameObject& root) {
     pulse.Amount = 0.04f;
     pulse.Frequency = 0.8f;
 
-    SettingsButton(ui, window, {1.f, 0.f}, {-m - 130.f, 76.f}, {260.f, 64.f});
+    // Between the play button and the column, clear of both on narrow screens too.
+    SettingsButton(ui, window, {0.f, 0.f}, {m, m + 20.f + h * 1.35f + 12.f}, {columnWidth, 60.f});
 
     GameObject& versionObject = ui.Placed("Version", window, {1.f, 0.f}, {-m, 8.f}, {420.f, 30.f});
     engine::Text& version = ui.Label(versionObject, "Version :", theme.Fonts.Small, theme.Colors.TextDim,

@@ -61,9 +61,12 @@ TEST_F(PadGesturesTest, TheMenusAreWalkedWithTheDpadPressedWithAAndLeftWithB) {
     EXPECT_FALSE(Open<GameShopUI>());
     EXPECT_TRUE(Open<MainMenuUI>());
 
-    backend.PadPress(PadButton::DpadDown);
-    EXPECT_EQ(Focused(), "SkinsButton");
-    backend.PadPress(PadButton::DpadRight);
+    const char* column[] = {"SkinsButton", "LeaderboardButton", "SettingsButton", "PlayButton", "PlayButton"};
+    for (const char* expected : column) {
+        backend.PadPress(PadButton::DpadDown);
+        EXPECT_EQ(Focused(), expected);
+    }
+    backend.PadPress(PadButton::DpadUp);
     EXPECT_EQ(Focused(), "SettingsButton");
     backend.PadPress(PadButton::South);
     ASSERT_TRUE(Open<SettingsUI>());
