@@ -35,6 +35,8 @@ bool PadGestures::InPlay() const {
 }
 
 void PadGestures::Update() {
+    // Until a pad is used there is nothing to do (and no screen to search).
+    if (GetWorld().Input().LastDevice() != engine::InputDevice::Gamepad) return;
     if (InPlay()) {
         GetWorld().Service<engine::UiFocus>().Clear();
         Play();
