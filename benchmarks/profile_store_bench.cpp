@@ -46,7 +46,7 @@ void BM_ProfileLoad(benchmark::State& state) {
         PrefsManager::SavePlayer(store, SeasonedProfile());
     }
     for (auto _ : state) {
-        const engine::KeyValueStore store(Folder());
+        engine::KeyValueStore store(Folder());
         benchmark::DoNotOptimize(PrefsManager::LoadPlayer(store));
     }
 }

@@ -24,8 +24,8 @@ void FeedFrame(engine::Input& input, long long frame) {
 }
 
 // Frame times as a real window measures them: never twice the same.
-double FrameSeconds(long long frame) {
-    return 1.0 / 60.0 + static_cast<double>(frame % 17) * 1e-6;
+float FrameSeconds(long long frame) {
+    return 1.f / 60.f + static_cast<float>(frame % 17) * 1e-6f;
 }
 
 void BM_FrameInputUnrecorded(benchmark::State& state) {
@@ -50,8 +50,8 @@ void BM_FrameInputRecorded(benchmark::State& state) {
         long long frame = 0;
         for (auto _ : state) {
             FeedFrame(input, frame);
-            const double seconds = FrameSeconds(frame);
-            recorder.OnFrame(static_cast<float>(seconds), seconds);
+            const float seconds = FrameSeconds(frame);
+            recorder.OnFrame(seconds, static_cast<double>(seconds));
             ++frame;
         }
         recorder.Flush();

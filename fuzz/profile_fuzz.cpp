@@ -1,6 +1,6 @@
-// Feeds arbitrary stored texts to the profile loader and checks that what it gives is a profile the game can
-// use: every counter at least 0, tuning values finite, ids readable, and saving and loading it again gives
-// the same profile and the same text.
+// Feeds arbitrary stored texts to the profile loader and checks that what it keeps is a profile the game can
+// use: every counter at least 0, tuning values finite, ids readable, a refused text gives a fresh profile,
+// and saving and loading what was kept gives the same profile and the same text, with nothing to correct.
 #include "GameAssets/Scripts/Dto/GameInfo.h"
 #include "GameAssets/Scripts/Dto/Player.h"
 #include "GameAssets/Scripts/Dto/PlayerSaveFormat.h"
@@ -86,11 +86,12 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    auto player = std::make_shared<Player>(PlayerSaveFormat::ReadOrFresh(text));
-    std::string error;
-    const bool readable = PlayerSaveFormat::Read(text, error).has_value();
-    Require(readable || !error.empty(), "a refused text has no reason");
-    Require(readable || *player == Player(), "a refused text did not give a fresh profile");
+    PlayerReading reading = PlayerSaveFormat::Salvage(text);
+    auto player = std::make_shared<Player>(reading.Profile);
+    Require(reading.Refusal.empty() || *player == Player(), "a refused text did not give a fresh profile");
+    Require(reading.Refusal.empty() || reading.Corrections.empty(), "a refused text has corrections");
+    for (const std::string& correction : reading.Corrections)
+        Require(correction.rfind("member \"", 0) == 0, "a correction does not name its member");
     RequireUsable(*player);
     RequireRoundTrip(*player);
     PlaySession(player);

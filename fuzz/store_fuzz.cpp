@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes as the whole key-value store file and checks what the game does with it: the
-// store opens (an unreadable file is set aside and the store starts empty), the profile loaded from it
-// is usable, a profile saved into it reads back the same after reopening, and the other keys survive.
+// store opens (a damaged file is set aside and the store starts empty), the profile loaded from it is
+// usable, a stored profile text that could not be taken whole is copied beside the store first, a profile
+// saved into it reads back the same after reopening, and the other keys survive.
 #include "Engine/Core/Json.h"
 #include "Engine/Core/KeyValueStore.h"
 #include "GameAssets/Scripts/Dto/Player.h"
@@ -56,6 +57,17 @@ std::map<std::string, std::string> OtherKeys(const engine::KeyValueStore& store,
     return values;
 }
 
+// Whether a copy of the text lies beside the store.
+bool CopyKept(const std::string& text) {
+    for (const auto& entry : fs::directory_iterator(g_folder)) {
+        if (entry.path().filename().string().rfind(PrefsManager::REFUSED_COPY_STEM, 0) != 0) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string copy((std::istreambuf_iterator<char>(in)), {});
+        if (copy == text) return true;
+    }
+    return false;
+}
+
 // The keys the file names, when it is a JSON object (the store keeps them only if all values are texts).
 std::vector<std::string> KeysOf(const std::uint8_t* data, std::size_t size) {
     std::vector<std::string> keys;
@@ -81,12 +93,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     {
         engine::KeyValueStore store(g_folder);
         others = OtherKeys(store, keys);
+        const std::string stored = store.GetString(PrefsManager::PLAYER_KEY);
         player = PrefsManager::LoadPlayer(store);
         RequireUsable(player);
+        Require(!PlayerSaveFormat::Salvage(stored).LosesStoredText() || CopyKept(stored),
+                "a profile text not taken whole was not kept");
         player.AddMoney(1);
-        PrefsManager::SavePlayer(store, player);
+        Require(PrefsManager::SavePlayer(store, player), "saving into the opened store failed");
     }
     const engine::KeyValueStore reopened(g_folder);
+    Require(reopened.SavingState() == engine::KeyValueStore::Saving::On,
+            "the reopened store cannot be written");
     Require(reopened.HasKey(PrefsManager::PLAYER_KEY), "the saved profile is not in the reopened store");
     std::string error;
     const auto again = PlayerSaveFormat::Read(reopened.GetString(PrefsManager::PLAYER_KEY), error);

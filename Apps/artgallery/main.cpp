@@ -14,6 +14,13 @@
 #include <string>
 #include <string_view>
 
+namespace {
+constexpr const char* USAGE =
+    "Usage: artgallery [--scene lineup|street|props|poses] [--frames N] [--screenshot PATH] [--hidden]\n"
+    "                  [--camera x,y,z,tx,ty,tz] [--bench]\n"
+    "       artgallery --help\n";
+}  // namespace
+
 int main(int argc, char** argv) {
     std::string scene = "street";
     std::string screenshot;
@@ -37,11 +44,11 @@ int main(int argc, char** argv) {
         else if (arg == "--camera" && i + 1 < argc)
             customView = std::sscanf(argv[++i], "%f,%f,%f,%f,%f,%f", &view[0], &view[1], &view[2], &view[3],
                                      &view[4], &view[5]) == 6;
-        else {
-            std::fprintf(
-                stderr,
-                "usage: artgallery [--scene lineup|street|props|poses] [--frames N] [--screenshot PATH] "
-                "[--camera x,y,z,tx,ty,tz]\n");
+        else if (arg == "--help" || arg == "-h") {
+            std::printf("%s", USAGE);
+            return 0;
+        } else {
+            std::fprintf(stderr, "artgallery: unknown or bad option: %s\n%s", argv[i], USAGE);
             return 2;
         }
     }

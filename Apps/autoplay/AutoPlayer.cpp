@@ -32,7 +32,8 @@ const std::vector<std::string_view> RESULT_MENU_KEYWORDS = {"menu", "home", "con
 std::filesystem::path MakeTempStore(std::uint32_t seed) {
     const auto base = std::filesystem::temp_directory_path() /
                       ("deadlanes-autoplay-" + std::to_string(::getpid()) + "-" + std::to_string(seed));
-    std::filesystem::create_directories(base);
+    std::error_code ignored;
+    std::filesystem::create_directories(base, ignored);
     return base;
 }
 
@@ -43,8 +44,11 @@ AutoPlayer::AutoPlayer(PlayOptions options)
       _storeDir(_options.StoreDir.empty() ? MakeTempStore(_options.Seed) : _options.StoreDir),
       _ownsStoreDir(_options.StoreDir.empty()),
       _ownedWorld([&] {
-          std::filesystem::create_directories(_storeDir);
-          if (_options.FreshProfile) std::filesystem::remove(_storeDir / engine::KeyValueStore::FILE_NAME);
+          // A folder that cannot be made is told by the store, which then saves nothing.
+          std::error_code ignored;
+          std::filesystem::create_directories(_storeDir, ignored);
+          if (_options.FreshProfile)
+              std::filesystem::remove(_storeDir / engine::KeyValueStore::FILE_NAME, ignored);
           return std::make_unique<engine::World>(
               engine::WorldConfig{.dataDirectory = _storeDir, .seed = _options.Seed});
       }()),

@@ -1,7 +1,14 @@
 #include "Apps/autoplay/PlayOptions.h"
 
+#include "Engine/Core/KeyValueStore.h"
+
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <limits>
+#include <system_error>
 
 namespace {
 
@@ -30,6 +37,22 @@ int ScreenWidthOf(const PlayOptions& options) {
 int ScreenHeightOf(const PlayOptions& options) {
     if (options.ScreenHeight > 0) return options.ScreenHeight;
     return options.Cheats ? 2160 : 720;
+}
+
+std::string PrepareStoreDir(const PlayOptions& options) {
+    if (options.StoreDir.empty()) return {};
+    const std::string where = "--store-dir " + options.StoreDir.string() + ": ";
+    std::error_code ec;
+    std::filesystem::create_directories(options.StoreDir, ec);
+    if (ec) return where + "cannot create the folder: " + ec.message();
+    if (!std::filesystem::is_directory(options.StoreDir, ec)) return where + "is not a folder";
+    if (::access(options.StoreDir.c_str(), W_OK | X_OK) != 0)
+        return where + "cannot write in the folder: " + std::strerror(errno);
+    if (options.FreshProfile) {
+        std::filesystem::remove(options.StoreDir / engine::KeyValueStore::FILE_NAME, ec);
+        if (ec) return where + "cannot remove the stored profile: " + ec.message();
+    }
+    return {};
 }
 
 std::optional<PlayOptions> ParsePlayOptions(const std::vector<std::string>& args, std::string& error) {
@@ -67,6 +90,8 @@ std::optional<PlayOptions> ParsePlayOptions(const std::vector<std::string>& args
             options.Cheats = true;
         } else if (arg == "--until-menu") {
             options.UntilMenu = true;
+        } else if (arg == "--help" || arg == "-h") {
+            options.Help = true;
         } else if (arg == "--fresh-profile") {
             options.FreshProfile = true;
         } else {

@@ -22,6 +22,8 @@ struct PlayOptions {
     bool FreshProfile = false;
     // Only start the game, print how long the first main-menu frame took, and quit.
     bool UntilMenu = false;
+    // Print the usage and quit.
+    bool Help = false;
     // Frames to wait for the main menu before giving up.
     long long MenuTimeoutFrames = 60LL * 60;
     // Record the run into this replay file.
@@ -34,12 +36,20 @@ struct PlayOptions {
         "                          [--max-frames N] [--store-dir PATH] [--cheats] [--fresh-profile]\n"
         "                          [--screen WIDTHxHEIGHT] [--record FILE]\n"
         "       deadlanes-autoplay --replay FILE [--store-dir PATH]   (play a replay as fast as possible)\n"
-        "       deadlanes-autoplay --until-menu   (time the start-up to the first main-menu frame)\n";
+        "       deadlanes-autoplay --until-menu   (time the start-up to the first main-menu frame)\n"
+        "       deadlanes-autoplay --help\n"
+        "Prints one JSON line per session. --store-dir keeps the profile in PATH (created if missing) "
+        "instead\n"
+        "of a temporary folder; a PATH that cannot be made a writable folder is a usage error (exit 2).\n";
 };
 
 // The screen size the options ask for.
 int ScreenWidthOf(const PlayOptions& options);
 int ScreenHeightOf(const PlayOptions& options);
+
+// Makes the store folder the options name ready: created when missing, an existing profile removed for
+// --fresh-profile. Empty when it is ready to be written, else what is wrong with it.
+std::string PrepareStoreDir(const PlayOptions& options);
 
 // The options, or nothing with `error` set.
 std::optional<PlayOptions> ParsePlayOptions(const std::vector<std::string>& args, std::string& error);

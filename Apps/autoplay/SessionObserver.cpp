@@ -11,7 +11,9 @@
 
 namespace {
 
-// A pick-up that vanishes this close to the hero was received (a flight step covers under half a unit).
+// A flying pick-up that vanishes this close to the hero while the game runs was received (a flight step
+// covers under half a unit). Carried pick-ups wait hidden at the world origin, which can be next to the hero,
+// and the pick-ups still flying at game over are destroyed with the game frozen: neither counts.
 constexpr float PICKUP_DISTANCE = MovableReward::ARRIVAL_DISTANCE + 1.5f;
 
 }  // namespace
@@ -96,8 +98,9 @@ void SessionObserver::ObserveZombies() {
 void SessionObserver::ObserveRewards() {
     const auto* hero = _world.FindWithTag(PlayerController::TAG);
     const engine::Vec3 heroPosition = hero ? hero->transform().Position() : engine::Vec3(0.f);
+    const bool running = _world.Time().TimeScale() > 0.f;
     for (TrackedReward& tracked : _rewards)
-        if (!tracked.Target && tracked.LastDistance <= PICKUP_DISTANCE)
+        if (!tracked.Target && tracked.Flying && running && tracked.LastDistance <= PICKUP_DISTANCE)
             ++_counts.RewardsByKind[RewardName(tracked.Type)];
     std::erase_if(_rewards, [](const TrackedReward& t) { return !t.Target; });
 
@@ -109,6 +112,8 @@ void SessionObserver::ObserveRewards() {
             it = std::prev(_rewards.end());
         }
         it->LastDistance = engine::math::Distance(reward->transform().Position(), heroPosition);
+        const engine::GameObject* body = reward->_root.Get();
+        if (body != nullptr && body->ActiveSelf()) it->Flying = true;
     }
 }
 

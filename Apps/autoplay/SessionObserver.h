@@ -38,6 +38,9 @@ private:
         engine::Ref<MovableReward> Target;
         RewardType Type = RewardType::None;
         float LastDistance = 1e9f;
+        // Seen flying to the hero. A pick-up that vanishes before it flies was never given: it was carried
+        // by a zombie removed without dying, or destroyed by a kill during the gold-zombies effect.
+        bool Flying = false;
     };
     void ObserveZombies();
     void ObserveRewards();

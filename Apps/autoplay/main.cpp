@@ -72,6 +72,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "deadlanes-autoplay: %s\n%s", error.c_str(), PlayOptions::USAGE);
         return 2;
     }
+    if (options->Help) {
+        std::printf("%s", PlayOptions::USAGE);
+        return 0;
+    }
+    if (const std::string problem = PrepareStoreDir(*options); !problem.empty()) {
+        std::fprintf(stderr, "deadlanes-autoplay: %s\n", problem.c_str());
+        return 2;
+    }
     if (options->UntilMenu) return TimeStartup(*options, processStart);
     if (!options->ReplayPath.empty()) return PlayReplay(*options);
     AutoPlayer player(*options);

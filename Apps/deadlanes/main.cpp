@@ -1,5 +1,6 @@
 // Dead Lanes: opens the game window and runs the game. `deadlanes --help` lists the options.
 #include "Apps/autoplay/GameReplay.h"
+#include "Apps/autoplay/ReplayDriver.h"
 #include "Apps/autoplay/SessionRecording.h"
 #include "Apps/deadlanes/CommandLine.h"
 #include "Apps/demoscene/DemoScene.h"
@@ -16,7 +17,6 @@
 #include "GameAssets/Scenes/DesignData.h"
 #include "GameAssets/Scenes/GameScenes.h"
 #include "GameAssets/Scripts/Management/SettingsManager.h"
-#include "ReplayDriver.h"
 
 #include <unistd.h>
 

@@ -59,7 +59,7 @@ public:
 
     explicit WindowSession(const fs::path& dataDir, int width = 1280, int height = 720) : _dataDir(dataDir) {
         fs::remove_all(dataDir);
-        Player profile = PlayerSaveFormat::ReadOrFresh("");
+        Player profile = PlayerSaveFormat::Salvage("").Profile;
         profile.AddMoney(STARTING_MONEY);
         engine::KeyValueStore(dataDir).SetString(PrefsManager::PLAYER_KEY, PlayerSaveFormat::Write(profile));
 
@@ -194,7 +194,7 @@ public:
     }
 
     int ProfileMoney() const {
-        return PlayerSaveFormat::ReadOrFresh(world->Store().GetString(PrefsManager::PLAYER_KEY)).Money();
+        return PlayerSaveFormat::Salvage(world->Store().GetString(PrefsManager::PLAYER_KEY)).Profile.Money();
     }
 
     // Stops recording and closes the game (its screens are found through process-wide instances, so the

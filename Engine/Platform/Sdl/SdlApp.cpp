@@ -94,8 +94,9 @@ void SdlApp::DrawOverlays() {
     for (const Hook& overlay : _overlays) Guarded("Overlay", [&] { overlay(_world); });
     if (_statusText.empty()) return;
     ImGui::SetNextWindowPos(ImVec2(8.f, 8.f));
-    ImGui::Begin("status", nullptr,
-                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_AlwaysAutoResize);
+    ImGui::Begin(
+        "status", nullptr,
+        ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_AlwaysAutoResize);
     ImGui::TextUnformatted(_statusText.c_str());
     ImGui::End();
 }
@@ -125,9 +126,10 @@ bool SdlApp::RunFrame() {
     if (_driver) {
         if (!_driver(measured)) _quit = true;
     } else {
-        const float delta =
-            _config.fixedDeltaTime > 0.f ? _config.fixedDeltaTime : static_cast<float>(measured);
-        _world.Step(delta, measured);
+        // The wall clock's share at the frame time's own precision: a replay then keeps one number a frame.
+        const float measuredDelta = static_cast<float>(measured);
+        const float delta = _config.fixedDeltaTime > 0.f ? _config.fixedDeltaTime : measuredDelta;
+        _world.Step(delta, static_cast<double>(measuredDelta));
     }
 
     _renderer->Render(_world, drawable.x, drawable.y);

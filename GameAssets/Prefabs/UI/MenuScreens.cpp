@@ -199,7 +199,11 @@ GameResultUI& BuildResult(const UiFactory& ui, GameObject& root) {
     auto& pulse = menuButton.gameObject().AddComponent<UiPulse>();
     pulse.Amount = 0.04f;
 
-    result.SetSceneRefs({&score, &money, &best});
+    GameObject& noticeObject = ui.Placed("SaveNotice", panel, {0.5f, 1.f}, {0.f, -356.f}, {580.f, 36.f});
+    engine::Text& notice = ui.Label(noticeObject, "", theme.Fonts.Small, theme.Colors.Danger);
+    noticeObject.SetActive(false);
+
+    result.SetSceneRefs({&score, &money, &best, &notice});
     return result;
 }
 

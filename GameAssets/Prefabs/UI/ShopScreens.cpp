@@ -127,6 +127,16 @@ GameObject& BuildShelf(const UiFactory& ui, GameObject& panel, const std::string
     return gridObject;
 }
 
+// Under the panel's top edge, right of its title; shown only while progress does not reach the disk.
+engine::Text& SaveNoticeLabel(const UiFactory& ui, GameObject& panel) {
+    const UiTheme& theme = ui.Theme();
+    GameObject& object = ui.Placed("SaveNotice", panel, {1.f, 1.f}, {-24.f, -14.f}, {540.f, 32.f});
+    engine::Text& notice =
+        ui.Label(object, "", theme.Fonts.Small, theme.Colors.Danger, engine::TextAnchor::MiddleRight);
+    object.SetActive(false);
+    return notice;
+}
+
 }  // namespace
 
 engine::Template GoodsCardTemplate(std::shared_ptr<const UiTheme> theme,
@@ -170,7 +180,7 @@ GameShopUI& BuildGoodsShop(const UiFactory& ui, GameObject& root,
                    {third, shelfHeight}, std::max(1, counts[3]));
 
     shop.SetSceneRefs({GoodsCardTemplate(ui.ThemePtr(), ui.ClickClip()), std::move(goods), &weapons, &fences,
-                       &traps, &supplies, barricades});
+                       &traps, &supplies, barricades, &SaveNoticeLabel(ui, panel)});
     return shop;
 }
 
@@ -255,7 +265,7 @@ SkinsShopUI& BuildSkinsShop(const UiFactory& ui, GameObject& root,
     apply.gameObject().SetActive(false);
 
     shop.SetSceneRefs({cards, std::move(skins), &preview, &skinName, &buyObject, &apply.gameObject(),
-                       &buyText, skinManager});
+                       &buyText, skinManager, &SaveNoticeLabel(ui, panel)});
     return shop;
 }
 

@@ -1,8 +1,8 @@
 #include "GameAssets/Scripts/Dto/PlayerSaveFormat.h"
 
 #include "Engine/Core/Json.h"
-#include "Engine/Core/Log.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -40,9 +40,11 @@ int NestingDepth(std::string_view text, int limit) {
     return deepest;
 }
 
-std::string MemberError(const char* name, const char* expected) {
-    return std::string("member \"") + name + "\" must be " + expected;
+std::string Correction(const char* name, const std::string& what) {
+    return std::string("member \"") + name + "\" " + what;
 }
+
+const char* const KEPT_FRESH = "; the fresh-profile value is used";
 
 Json ToJson(int value) {
     return Json(value);
@@ -65,45 +67,60 @@ Json ToJson(const std::vector<std::string>& values) {
     return list;
 }
 
-// Each reader leaves `target` alone and returns an error text when the value does not fit.
+// Each reader sets `target` from the value, or leaves its fresh value, and returns the correction it made
+// (empty when the value was taken as stored).
 std::string FromJson(const Json& value, const char* name, int& target) {
-    constexpr auto low = static_cast<std::int64_t>(std::numeric_limits<int>::min());
-    constexpr auto high = static_cast<std::int64_t>(std::numeric_limits<int>::max());
-    bool fits = false;
-    std::int64_t number = 0;
+    constexpr int LOW = std::numeric_limits<int>::min();
+    constexpr int HIGH = std::numeric_limits<int>::max();
+    if (!value.is_number()) return Correction(name, "is not a number" + std::string(KEPT_FRESH));
+    std::string correction;
+    int number = 0;
     if (value.is_number_unsigned()) {
         const auto raw = value.get<std::uint64_t>();
-        fits = raw <= static_cast<std::uint64_t>(high);
-        number = fits ? static_cast<std::int64_t>(raw) : 0;
+        number = raw > static_cast<std::uint64_t>(HIGH) ? HIGH : static_cast<int>(raw);
+        if (raw > static_cast<std::uint64_t>(HIGH)) correction = "is above the 32-bit range";
     } else if (value.is_number_integer()) {
-        number = value.get<std::int64_t>();
-        fits = number >= low && number <= high;
+        const auto raw = value.get<std::int64_t>();
+        number = static_cast<int>(std::clamp<std::int64_t>(raw, LOW, HIGH));
+        if (raw < LOW || raw > HIGH)
+            correction = raw < LOW ? "is below the 32-bit range" : "is above the 32-bit range";
+    } else {
+        const double original = value.get<double>();
+        const double whole = std::trunc(original);
+        number = whole >= HIGH ? HIGH : whole <= LOW ? LOW : static_cast<int>(whole);
+        if (whole > HIGH || whole < LOW)
+            correction = "is outside the 32-bit range";
+        else if (whole != original)
+            correction = "is not a whole number";
     }
-    if (!fits) return MemberError(name, "an integer in the 32-bit range");
     // Every integer of the profile is a counter, and counters never go below 0.
-    target = std::max(0, static_cast<int>(number));
-    return {};
+    target = std::max(0, number);
+    return correction.empty() ? correction
+                              : Correction(name, correction + "; read as " + std::to_string(target));
 }
 
 std::string FromJson(const Json& value, const char* name, float& target) {
-    if (!value.is_number()) return MemberError(name, "a number");
+    if (!value.is_number()) return Correction(name, "is not a number" + std::string(KEPT_FRESH));
     const double number = value.get<double>();
+    if (std::isnan(number) || number < 0.0) return Correction(name, "is below 0" + std::string(KEPT_FRESH));
     // Up to halfway past the largest float the value still rounds to it; from there on it is infinite.
     constexpr double FLOAT_OVERFLOW = 0x1.ffffffp+127;
-    if (!std::isfinite(number) || number < 0.0 || number >= FLOAT_OVERFLOW)
-        return MemberError(name, "a finite number not below 0");
+    if (number >= FLOAT_OVERFLOW) {
+        target = std::numeric_limits<float>::max();
+        return Correction(name, "is past the largest float; read as the largest");
+    }
     target = static_cast<float>(number);
     return {};
 }
 
 std::string FromJson(const Json& value, const char* name, bool& target) {
-    if (!value.is_boolean()) return MemberError(name, "true or false");
+    if (!value.is_boolean()) return Correction(name, "is not true or false" + std::string(KEPT_FRESH));
     target = value.get<bool>();
     return {};
 }
 
 std::string FromJson(const Json& value, const char* name, std::string& target) {
-    if (!value.is_string()) return MemberError(name, "a string");
+    if (!value.is_string()) return Correction(name, "is not a string" + std::string(KEPT_FRESH));
     target = value.get<std::string>();
     return {};
 }
@@ -113,21 +130,26 @@ std::string FromJson(const Json& value, const char* name, std::optional<std::str
         target.reset();
         return {};
     }
-    if (!value.is_string()) return MemberError(name, "a string or null");
+    if (!value.is_string()) return Correction(name, "is not a string or null" + std::string(KEPT_FRESH));
     target = value.get<std::string>();
     return {};
 }
 
 std::string FromJson(const Json& value, const char* name, std::vector<std::string>& target) {
-    if (!value.is_array()) return MemberError(name, "an array of strings");
+    if (!value.is_array()) return Correction(name, "is not a list" + std::string(KEPT_FRESH));
     std::vector<std::string> values;
     values.reserve(value.size());
+    std::size_t dropped = 0;
     for (const auto& element : value) {
-        if (!element.is_string()) return MemberError(name, "an array of strings");
-        values.push_back(element.get<std::string>());
+        if (element.is_string())
+            values.push_back(element.get<std::string>());
+        else
+            ++dropped;
     }
     target = std::move(values);
-    return {};
+    if (dropped == 0) return {};
+    return Correction(name,
+                      "holds " + std::to_string(dropped) + " entries that are not strings; they are dropped");
 }
 
 }  // namespace
@@ -163,43 +185,49 @@ std::string PlayerSaveFormat::Write(const Player& player) {
     return engine::json::Dump(root);
 }
 
-std::optional<Player> PlayerSaveFormat::Read(std::string_view text, std::string& error) {
-    error.clear();
+PlayerReading PlayerSaveFormat::Salvage(std::string_view text) {
+    PlayerReading reading;
+    if (text.empty()) return reading;
     if (text.size() > MAX_TEXT_LENGTH) {
-        error = "profile text of " + std::to_string(text.size()) + " bytes is longer than the " +
-                std::to_string(MAX_TEXT_LENGTH) + " allowed";
-        return std::nullopt;
+        reading.Refusal = "profile text of " + std::to_string(text.size()) + " bytes is longer than the " +
+                          std::to_string(MAX_TEXT_LENGTH) + " allowed";
+        return reading;
     }
     if (NestingDepth(text, MAX_NESTING_DEPTH) > MAX_NESTING_DEPTH) {
-        error = "profile text is nested deeper than " + std::to_string(MAX_NESTING_DEPTH) + " levels";
-        return std::nullopt;
+        reading.Refusal =
+            "profile text is nested deeper than " + std::to_string(MAX_NESTING_DEPTH) + " levels";
+        return reading;
     }
     Json root;
     try {
         root = Json::parse(text);
     } catch (const Json::exception& e) {
-        error = e.what();
-        return std::nullopt;
+        reading.Refusal = e.what();
+        return reading;
     }
     if (!root.is_object()) {
-        error = "profile text is not a JSON object";
-        return std::nullopt;
+        reading.Refusal = "profile text is not a JSON object";
+        return reading;
     }
-    Player player;
-    VisitMembers(player, [&](const char* name, auto& field) {
-        if (!error.empty()) return;
+    VisitMembers(reading.Profile, [&](const char* name, auto& field) {
         const auto member = root.find(name);
-        if (member != root.end()) error = FromJson(*member, name, field);
+        if (member == root.end()) return;
+        std::string correction = FromJson(*member, name, field);
+        if (!correction.empty()) reading.Corrections.push_back(std::move(correction));
     });
-    if (error.empty() && !(player._playerMaxHealth > 0.f)) error = MemberError("_playerMaxHealth", "above 0");
-    if (!error.empty()) return std::nullopt;
-    return player;
+    if (!(reading.Profile._playerMaxHealth > 0.f)) {
+        reading.Profile._playerMaxHealth = Player()._playerMaxHealth;
+        reading.Corrections.push_back(
+            Correction("_playerMaxHealth", "is not above 0" + std::string(KEPT_FRESH)));
+    }
+    return reading;
 }
 
-Player PlayerSaveFormat::ReadOrFresh(std::string_view text) {
-    if (text.empty()) return Player();
-    std::string error;
-    if (auto player = Read(text, error)) return std::move(*player);
-    engine::Log::Error("The stored player profile cannot be read: {}", error);
-    return Player();
+std::optional<Player> PlayerSaveFormat::Read(std::string_view text, std::string& error) {
+    PlayerReading reading = Salvage(text);
+    error = !reading.Refusal.empty()       ? reading.Refusal
+            : !reading.Corrections.empty() ? reading.Corrections.front()
+                                           : std::string();
+    if (!error.empty()) return std::nullopt;
+    return std::move(reading.Profile);
 }

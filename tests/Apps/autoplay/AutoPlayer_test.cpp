@@ -80,7 +80,7 @@ TEST_F(AutoPlayerTest, CreditedMoneyIsInTheStoredProfile) {
         credited = summary.MoneyCredited;
     }
     const Player fresh;
-    const engine::KeyValueStore stored(store);
+    engine::KeyValueStore stored(store);
     EXPECT_EQ(PrefsManager::LoadPlayer(stored).Money(), fresh.Money() + credited);
     std::filesystem::remove_all(store);
 }

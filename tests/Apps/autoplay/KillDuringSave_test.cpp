@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -92,10 +93,54 @@ TEST(KillDuringSave, StoredProfileIsTheOldOrTheNewOneNeverLost) {
     }
     EXPECT_GT(killedMidRun, TRIALS * 9 / 10) << "the churn was meant to be killed while saving";
     EXPECT_GT(lastMoney, TRIALS) << "every trial saves at least once";
+    // Every reopening after a kill removed the killed writer's unfinished write.
     for (const auto& entry : std::filesystem::directory_iterator(store))
         EXPECT_TRUE(entry.path().filename() == engine::KeyValueStore::FILE_NAME ||
-                    entry.path().filename().string().find(".tmp") != std::string::npos)
+                    entry.path().filename() == engine::KeyValueStore::LOCK_FILE_NAME)
             << "unexpected file " << entry.path();
+    std::filesystem::remove_all(store);
+}
+
+struct ChurnRun {
+    FILE* output = nullptr;
+    long long saved = -1;
+    int exitCode = -1;
+};
+
+// Two processes load, change and save the profile of one store at the same time, as two copies of the game
+// would. Each save either reaches the disk, to be read back by the next round, or is refused because the
+// other holds the store; none is lost: the stored money is the number of saves that succeeded.
+TEST(TwoWriters, NoSaveIsLostWhenTwoProcessesShareAStore) {
+    constexpr int TRIALS = 10;
+    constexpr int ROUNDS = 100;
+    const auto store =
+        std::filesystem::temp_directory_path() / ("deadlanes-two-writers-" + std::to_string(getpid()));
+    int refusedRuns = 0;
+    for (int trial = 0; trial < TRIALS; ++trial) {
+        std::filesystem::remove_all(store);
+        ChurnRun runs[2];
+        const std::string command = std::string(PROFILE_CHURN_PATH) + " '" + store.string() + "' " +
+                                    std::to_string(ROUNDS) + " 2>/dev/null";
+        for (ChurnRun& run : runs) run.output = ::popen(command.c_str(), "r");
+        for (ChurnRun& run : runs) {
+            ASSERT_NE(run.output, nullptr);
+            // The log shares the output; the count is the last line.
+            char line[4096];
+            while (std::fgets(line, sizeof line, run.output) != nullptr)
+                std::sscanf(line, "saved %lld", &run.saved);
+            const int status = ::pclose(run.output);
+            run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            ASSERT_NE(run.exitCode, 3) << "trial " << trial << ": a round read back another writer's profile";
+            ASSERT_TRUE(run.exitCode == 0 || run.exitCode == 1)
+                << "trial " << trial << ": exit " << run.exitCode;
+            ASSERT_GE(run.saved, 0);
+            refusedRuns += run.exitCode == 1 ? 1 : 0;
+        }
+        const auto file = store / engine::KeyValueStore::FILE_NAME;
+        ASSERT_EQ(StoredMoney(file), runs[0].saved + runs[1].saved)
+            << "trial " << trial << ": a save was lost";
+    }
+    std::printf("%d trials, %d runs stopped by the other writer's lock\n", TRIALS, refusedRuns);
     std::filesystem::remove_all(store);
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 using Args = std::vector<std::string>;
 
-TEST(CommandLine, OptionsReadAsTheGameUsesThemAndMistakesAreUsageErrors) {
+TEST(GameCommandLine, OptionsReadAsTheGameUsesThemAndMistakesAreUsageErrors) {
     struct Case {
         Args args;
         std::string error;  // part of the message; empty when the line is fine
@@ -47,7 +47,7 @@ TEST(CommandLine, OptionsReadAsTheGameUsesThemAndMistakesAreUsageErrors) {
     }
 }
 
-TEST(CommandLine, ValuesLandInTheirOptions) {
+TEST(GameCommandLine, ValuesLandInTheirOptions) {
     const ParsedCommandLine parsed =
         ParseCommandLine({"--screenshot", "shot.png", "--msaa", "2", "--bench-frames=40", "--windowed"});
     ASSERT_TRUE(parsed.Ok()) << parsed.error;
@@ -60,7 +60,7 @@ TEST(CommandLine, ValuesLandInTheirOptions) {
 }
 
 // Every option the help names is accepted, with a one-line description; the help names them all.
-TEST(CommandLine, HelpListsEveryOptionOnOneLineAndEachOfThemWorks) {
+TEST(GameCommandLine, HelpListsEveryOptionOnOneLineAndEachOfThemWorks) {
     std::istringstream help(UsageText());
     std::string line;
     int listed = 0;

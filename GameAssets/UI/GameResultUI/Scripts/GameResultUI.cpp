@@ -1,6 +1,8 @@
 #include "GameAssets/UI/GameResultUI/Scripts/GameResultUI.h"
 
+#include "Engine/Core/World.h"
 #include "GameAssets/Scripts/Dto/GameInfo.h"
+#include "GameAssets/UI/Common/Scripts/SaveNotice.h"
 #include "GameAssets/UI/Common/Scripts/WidgetHelpers.h"
 #include "GameAssets/UI/GameResultUI/Scripts/GameResultShowEventArgs.h"
 
@@ -12,10 +14,12 @@ void GameResultUI::SetSceneRefs(const SceneRefs& refs) {
     _scoreText = refs.ScoreText;
     _moneyText = refs.MoneyText;
     _highScore = refs.HighScore;
+    _saveNotice = refs.SaveNotice;
 }
 
 void GameResultUI::ShowWidget(std::shared_ptr<const UIWidgetArgs> param) {
     UIWidget::ShowWidget(param);
+    SaveNotice::Update(_saveNotice, GetWorld().Store());
     const auto* args = widget_helpers::As<GameResultShowEventArgs>(param);
     if (args == nullptr) return;
     _onMenuButtonClick = args->OnMenuButtonClick;

@@ -9,13 +9,16 @@ namespace engine {
 class Text;
 }
 
-// The outcome of a session: score, money and high score; its button leads back to the main menu.
+// The outcome of a session: score, money and high score, and a notice when they could not be saved; its
+// button leads back to the main menu.
 class GameResultUI : public UIWidget {
 public:
     struct SceneRefs {
         engine::Text* ScoreText = nullptr;
         engine::Text* MoneyText = nullptr;
         engine::Text* HighScore = nullptr;
+        // Shown only while progress does not reach the disk.
+        engine::Text* SaveNotice = nullptr;
     };
     void SetSceneRefs(const SceneRefs& refs);
 
@@ -26,5 +29,6 @@ private:
     engine::Ref<engine::Text> _scoreText;
     engine::Ref<engine::Text> _moneyText;
     engine::Ref<engine::Text> _highScore;
+    engine::Ref<engine::Text> _saveNotice;
     std::function<void()> _onMenuButtonClick;
 };

@@ -5,6 +5,7 @@
 #include "GameAssets/MainHeroes/Player/Scripts/PlayerController.h"
 #include "GameAssets/Scripts/Dto/Player.h"
 #include "GameAssets/Scripts/Management/PrefsManager.h"
+#include "GameAssets/UI/Common/Scripts/SaveNotice.h"
 #include "GameAssets/UI/Common/Scripts/WidgetHelpers.h"
 #include "GameAssets/UI/GameShopUI/Scripts/GameShopCardUI.h"
 #include "GameAssets/UI/GameShopUI/Scripts/ShopUIShowEventAction.h"
@@ -17,6 +18,7 @@ void GameShopUI::SetSceneRefs(const SceneRefs& refs) {
     _trapsGrid = refs.TrapsGrid;
     _consumablesGrid = refs.ConsumablesGrid;
     _barricadeManager = refs.BarricadeManager;
+    _saveNotice = refs.SaveNotice;
 }
 
 void GameShopUI::ShowWidget(std::shared_ptr<const UIWidgetArgs> param) {
@@ -27,6 +29,7 @@ void GameShopUI::ShowWidget(std::shared_ptr<const UIWidgetArgs> param) {
     _playerData = args->PlayerData;
     if (_shopCards.empty()) BuildCards();
     UpdateCards();
+    SaveNotice::Update(_saveNotice, GetWorld().Store());
 }
 
 engine::GameObject* GameShopUI::GridFor(GoodCategory category) const {
@@ -71,6 +74,7 @@ void GameShopUI::UpdateCards() {
 
 void GameShopUI::Save() {
     PrefsManager::SavePlayer(GetWorld().Store(), *_playerData);
+    SaveNotice::Update(_saveNotice, GetWorld().Store());
 }
 
 void GameShopUI::ProcessPurchaise(GameShopCardUI& card) {

@@ -11,7 +11,8 @@
 
 namespace engine {
 class GameObject;
-}
+class Text;
+}  // namespace engine
 
 class BarricadeManager;
 class GameShopCardUI;
@@ -29,6 +30,8 @@ public:
         engine::GameObject* TrapsGrid = nullptr;
         engine::GameObject* ConsumablesGrid = nullptr;
         ::BarricadeManager* BarricadeManager = nullptr;
+        // Shown only while progress does not reach the disk.
+        engine::Text* SaveNotice = nullptr;
     };
     void SetSceneRefs(const SceneRefs& refs);
 
@@ -51,6 +54,7 @@ private:
     engine::Ref<engine::GameObject> _trapsGrid;
     engine::Ref<engine::GameObject> _consumablesGrid;
     engine::Ref<BarricadeManager> _barricadeManager;
+    engine::Ref<engine::Text> _saveNotice;
     engine::Ref<PlayerController> _player;
     std::vector<engine::Ref<GameShopCardUI>> _shopCards;
     std::shared_ptr<Player> _playerData;

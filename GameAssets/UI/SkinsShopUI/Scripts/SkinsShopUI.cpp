@@ -6,6 +6,7 @@
 #include "GameAssets/Scripts/Dto/Player.h"
 #include "GameAssets/Scripts/Management/PrefsManager.h"
 #include "GameAssets/Scripts/Management/SkinManager.h"
+#include "GameAssets/UI/Common/Scripts/SaveNotice.h"
 #include "GameAssets/UI/Common/Scripts/WidgetHelpers.h"
 #include "GameAssets/UI/SkinsShopUI/Scripts/SkinCard.h"
 #include "GameAssets/UI/SkinsShopUI/Scripts/SkinShopShowEventArgs.h"
@@ -22,6 +23,7 @@ void SkinsShopUI::SetSceneRefs(const SceneRefs& refs) {
     _applyButton = refs.ApplyButton;
     _buyButtonText = refs.BuyButtonText;
     _skinManager = refs.SkinManager;
+    _saveNotice = refs.SaveNotice;
 }
 
 void SkinsShopUI::Start() {
@@ -35,6 +37,7 @@ void SkinsShopUI::Start() {
 
 void SkinsShopUI::ShowWidget(std::shared_ptr<const UIWidgetArgs> param) {
     UIWidget::ShowWidget(param);
+    SaveNotice::Update(_saveNotice, GetWorld().Store());
     const auto* args = widget_helpers::As<SkinShopShowEventArgs>(param);
     if (args == nullptr || !args->PlayerData) return;
     _playerData = args->PlayerData;
@@ -108,4 +111,5 @@ void SkinsShopUI::ApplySkin() {
 void SkinsShopUI::DressAndSave() {
     if (_skinManager) _skinManager->SetPlayerSkin(_playerData->SkinID(), _playerData->WeaponId());
     PrefsManager::SavePlayer(GetWorld().Store(), *_playerData);
+    SaveNotice::Update(_saveNotice, GetWorld().Store());
 }

@@ -31,6 +31,8 @@ public:
         engine::GameObject* ApplyButton = nullptr;
         engine::Text* BuyButtonText = nullptr;
         ::SkinManager* SkinManager = nullptr;
+        // Shown only while progress does not reach the disk.
+        engine::Text* SaveNotice = nullptr;
     };
     void SetSceneRefs(const SceneRefs& refs);
 
@@ -58,6 +60,7 @@ private:
     engine::Ref<engine::GameObject> _applyButton;
     engine::Ref<engine::Text> _buyButtonText;
     engine::Ref<SkinManager> _skinManager;
+    engine::Ref<engine::Text> _saveNotice;
     engine::Ref<SkinCard> _selectedCard;
     std::shared_ptr<Player> _playerData;
     std::function<void()> _onPurchaiseSuccess;

@@ -194,7 +194,11 @@ protected:
         resultScore = &Label("score", resultWindow);
         resultMoney = &Label("money", resultWindow);
         resultHigh = &Label("high", resultWindow);
-        result->SetSceneRefs({.ScoreText = resultScore, .MoneyText = resultMoney, .HighScore = resultHigh});
+        resultNotice = &Label("saveNotice", resultWindow);
+        result->SetSceneRefs({.ScoreText = resultScore,
+                              .MoneyText = resultMoney,
+                              .HighScore = resultHigh,
+                              .SaveNotice = resultNotice});
         ButtonAt("menuButton", resultWindow, RESULT_MENU_BUTTON, [this] { result->GoToMenu(); });
 
         ui.AddComponent<UIManager>();
@@ -236,7 +240,8 @@ protected:
     PauseMenuUI* pause = nullptr;
     LootBoxUI* lootBoxes = nullptr;
     GameResultUI* result = nullptr;
-    engine::Text *resultScore = nullptr, *resultMoney = nullptr, *resultHigh = nullptr;
+    engine::Text *resultScore = nullptr, *resultMoney = nullptr, *resultHigh = nullptr,
+                 *resultNotice = nullptr;
 };
 
 }  // namespace sessiontest

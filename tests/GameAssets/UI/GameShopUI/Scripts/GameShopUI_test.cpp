@@ -1,7 +1,9 @@
 #include "GameAssets/UI/GameShopUI/Scripts/GameShopUI.h"
 
+#include "Engine/Core/KeyValueStore.h"
 #include "GameAssets/MainHeroes/Player/Scripts/PlayerController.h"
 #include "GameAssets/Scripts/Management/PrefsManager.h"
+#include "GameAssets/UI/Common/Scripts/SaveNotice.h"
 #include "GameAssets/UI/GameShopUI/Scripts/GameShopCardUI.h"
 #include "GameAssets/UI/GameShopUI/Scripts/ShopUIShowEventAction.h"
 #include "tests/GameAssets/UI/BarricadeRig.h"
@@ -9,6 +11,9 @@
 #include "tests/GameAssets/UI/ScreenScene.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -35,6 +40,7 @@ protected:
         _fences = &_scene.Element("Fences", window);
         _traps = &_scene.Element("Traps", window);
         _consumables = &_scene.Element("Consumables", window);
+        _notice = &_scene.Element("SaveNotice", window).AddComponent<engine::Text>();
         _shop.SetSceneRefs(
             {.CardPrefab = CardTemplate(),
              .Goods = {Good("weapon_0", 0, GoodCategory::Weapon), Good("weapon_1", 50, GoodCategory::Weapon),
@@ -47,7 +53,8 @@ protected:
              .BarricadesGrid = _fences,
              .TrapsGrid = _traps,
              .ConsumablesGrid = _consumables,
-             .BarricadeManager = _barricades.Manager});
+             .BarricadeManager = _barricades.Manager,
+             .SaveNotice = _notice});
         _scene.Finish();
     }
 
@@ -66,6 +73,7 @@ protected:
     PlayerController* _hero = nullptr;
     BarricadeRig _barricades{_scene.World, {"fence_1", "fence_2"}};
     engine::GameObject *_weapons = nullptr, *_fences = nullptr, *_traps = nullptr, *_consumables = nullptr;
+    engine::Text* _notice = nullptr;
     int _purchases = 0;
 };
 
@@ -153,6 +161,26 @@ TEST_F(GameShopUITest, GrenadeIsTheOneConsumableThatGrants) {
     EXPECT_EQ(_scene.Profile->GrenadesCount(), 1);
     EXPECT_FALSE(_scene.Profile->GetGood("candy"));
     EXPECT_EQ(_purchases, 2);
+}
+
+// A purchase that cannot be saved is told in the shop; the next one that can be saved clears the notice.
+TEST_F(GameShopUITest, AFailedSaveIsToldUntilASaveSucceeds) {
+    _scene.Profile->AddMoney(100);
+    Show();
+    EXPECT_FALSE(_notice->gameObject().ActiveSelf());
+    const std::filesystem::path file = _scene.World.Store().FilePath();
+    std::filesystem::remove(file);
+    std::filesystem::create_directories(file);
+    std::ofstream(file / "obstacle") << "x";
+    Card(5).OnBuyButtonClick();
+    EXPECT_TRUE(_notice->gameObject().ActiveSelf());
+    EXPECT_EQ(_notice->GetText(), SaveNotice::FAILED);
+    EXPECT_EQ(_scene.Profile->GrenadesCount(), 1) << "the purchase stands";
+
+    std::filesystem::remove_all(file);
+    Card(5).OnBuyButtonClick();
+    EXPECT_FALSE(_notice->gameObject().ActiveSelf());
+    EXPECT_EQ(Stored().GrenadesCount(), 2);
 }
 
 }  // namespace

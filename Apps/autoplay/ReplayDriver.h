@@ -24,6 +24,7 @@ public:
     // Window events land here instead of the world's input.
     engine::Input& Controls() { return _controls; }
     std::string Status() const;
+    std::size_t FramesPlayed() const { return _player.FramesPlayed(); }
     const SessionWatch& Watch() const { return _watch; }
 
     static bool ParseSpeed(std::string_view text, ReplaySpeed& out);

@@ -75,7 +75,9 @@ bool ReplayDriver::Frame(double wallSeconds) {
                 std::chrono::steady_clock::now() + std::chrono::duration<double>(FASTEST_STEP_SECONDS);
             while (!_player.Done() && std::chrono::steady_clock::now() < until) StepRecorded();
         } else {
-            _budget = std::min(_budget + wallSeconds * Factor(_speed), MAX_BUDGET_SECONDS);
+            // A recorded frame longer than the cap still comes due.
+            _budget = std::min(_budget + wallSeconds * Factor(_speed),
+                               MAX_BUDGET_SECONDS + _player.NextFrameSeconds());
             while (!_player.Done() && _budget >= _player.NextFrameSeconds()) {
                 _budget -= _player.NextFrameSeconds();
                 StepRecorded();
