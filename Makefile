@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 BUILD_RELEASE := build/release
 # CI builds with WERROR=ON: a warning fails the release build (GCC; the clang sanitizer build only warns).
 WERROR ?= OFF
-.PHONY: deps configure build run test lint asan sanitizer-player bench bench-window soak soak-asan soak-memory balance fuzz screenshots clean \
+.PHONY: deps configure build run package test lint asan sanitizer-player bench bench-window soak soak-asan soak-memory balance fuzz screenshots clean \
 	web serve-web web-test web-screenshots web-bench
 
 deps:
@@ -19,6 +19,10 @@ build: configure
 
 run: build
 	@scripts/run-game.sh $(BUILD_RELEASE)/Apps/deadlanes
+
+# The Debian package (build/release/deadlanes_<version>_<arch>.deb); install it with apt-get install ./<file>.
+package: build
+	cmake --build --preset release --target package
 
 # Every test, then a short soak of the sanitizer build of the automatic player (monkey sessions).
 test: build sanitizer-player

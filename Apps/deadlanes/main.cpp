@@ -1,24 +1,8 @@
-// Dead Lanes: opens the game window and runs the game.
-//   --demo             show the engine's demonstration scene instead of the game
-//   --frames N         quit after N frames
-//   --screenshot PATH  save the last frame (of --frames, default 90) as a PNG
-//   --bench-demo       time frames of a heavy demo scene (500 lit objects, 2,000 particles) and print them
-//   --bench-wave       time frames of a busy wave of the game (a started session, lanes full of zombies)
-//   --bench-frames N   frames timed by --bench-demo and --bench-wave (default 300)
-//   --msaa N           samples per pixel (default 4; 1 turns multisampling off)
-//   --hidden           do not show the window (captures, benchmarks)
-//   --replay FILE      play a recorded run (every run of the game is recorded in the data folder's replays)
-//   --speed 1|2|8|max  replay speed (default 1; Space pauses, Left/Right change it while playing)
-//   --store-dir PATH   where a replay keeps its store (default: a temporary folder, removed at the end)
-//   --render-scale F   draw the 3D scene at this share of the window's size (0.1 to 1)
-//   --shadow-interval N  redraw the sun's view every N frames
-//   --pass-times       with --bench-wave or --bench-menu: also time each pass of the frame (stalls the
-//   pipeline)
-//   --startup-report   print the start-up figures (first frame, first main-menu frame) as JSON and quit
-//   --bench-menu S     print the CPU an idle main menu costs over S seconds as JSON and quit
+// Dead Lanes: opens the game window and runs the game. `deadlanes --help` lists the options.
 #include "Apps/autoplay/GameReplay.h"
 #include "Apps/autoplay/ReplayDriver.h"
 #include "Apps/autoplay/SessionRecording.h"
+#include "Apps/deadlanes/CommandLine.h"
 #include "Apps/demoscene/DemoScene.h"
 #include "BusyWaveBench.h"
 #include "DemoUi.h"
@@ -29,15 +13,17 @@
 #include "Engine/Platform/Sdl/UiDrawer.h"
 #include "Engine/Platform/Sdl/UiFonts.h"
 #include "Engine/Render/Display.h"
+#include "Engine/Render/RenderSettings.h"
+#include "GameAssets/Scenes/DesignData.h"
 #include "GameAssets/Scenes/GameScenes.h"
 #include "WindowFigures.h"
+#include "GameAssets/Scripts/Management/SettingsManager.h"
 
 #include <unistd.h>
 
 #include <chrono>
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -47,90 +33,6 @@
 #include <vector>
 
 namespace {
-
-struct Options {
-    long long frames = 0;
-    std::string screenshot;
-    bool bench = false;
-    bool benchWave = false;
-    bool help = false;
-    long long benchFrames = 300;
-    bool hidden = false;
-    bool demo = false;
-    long long msaa = 4;
-    std::string replay;
-    ReplaySpeed speed = ReplaySpeed::Normal;
-    std::string storeDir;
-    float renderScale = 0.f;
-    long long shadowInterval = 0;
-    bool passTimes = false;
-    bool startupReport = false;
-    long long idleMenuSeconds = 0;
-};
-
-constexpr const char* USAGE =
-    "Usage: deadlanes [--frames N] [--screenshot PATH] [--bench-demo] [--bench-wave] [--bench-frames N] "
-    "[--msaa N] [--render-scale F] [--shadow-interval N] [--pass-times] [--hidden] [--demo] "
-    "[--startup-report] [--bench-menu SECONDS] [--help]\n"
-    "       deadlanes --replay FILE [--speed 1|2|8|max] [--store-dir PATH]\n";
-
-bool ParseCount(std::string_view text, long long& out) {
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), out);
-    return result.ec == std::errc() && result.ptr == text.data() + text.size() && out > 0;
-}
-
-bool ParseScale(std::string_view text, float& out) {
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), out);
-    return result.ec == std::errc() && result.ptr == text.data() + text.size() && out >= 0.1f && out <= 1.f;
-}
-
-bool ParseOptions(int argc, char** argv, Options& options) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        const bool hasValue = i + 1 < argc;
-        if (arg == "--frames" && hasValue && ParseCount(argv[i + 1], options.frames)) {
-            ++i;
-        } else if (arg == "--screenshot" && hasValue) {
-            options.screenshot = argv[++i];
-        } else if (arg == "--bench-demo") {
-            options.bench = true;
-        } else if (arg == "--bench-wave") {
-            options.benchWave = true;
-        } else if (arg == "--bench-frames" && hasValue && ParseCount(argv[i + 1], options.benchFrames)) {
-            ++i;
-        } else if (arg == "--msaa" && hasValue && ParseCount(argv[i + 1], options.msaa)) {
-            ++i;
-        } else if (arg == "--hidden") {
-            options.hidden = true;
-        } else if (arg == "--demo") {
-            options.demo = true;
-        } else if (arg == "--replay" && hasValue) {
-            options.replay = argv[++i];
-        } else if (arg == "--speed" && hasValue && ReplayDriver::ParseSpeed(argv[i + 1], options.speed)) {
-            ++i;
-        } else if (arg == "--store-dir" && hasValue) {
-            options.storeDir = argv[++i];
-        } else if (arg == "--render-scale" && hasValue && ParseScale(argv[i + 1], options.renderScale)) {
-            ++i;
-        } else if (arg == "--shadow-interval" && hasValue &&
-                   ParseCount(argv[i + 1], options.shadowInterval)) {
-            ++i;
-        } else if (arg == "--pass-times") {
-            options.passTimes = true;
-        } else if (arg == "--startup-report") {
-            options.startupReport = true;
-        } else if (arg == "--bench-menu" && hasValue && ParseCount(argv[i + 1], options.idleMenuSeconds)) {
-            ++i;
-        } else if (arg == "--help" || arg == "-h") {
-            options.help = true;
-        } else {
-            std::fprintf(stderr, "Unknown or incomplete option: %s\n%s", argv[i], USAGE);
-            return false;
-        }
-    }
-    if (!options.screenshot.empty() && options.frames == 0) options.frames = 90;
-    return true;
-}
 
 // F11 switches full screen.
 class FullscreenKey : public engine::Component {
@@ -170,13 +72,25 @@ void AddAppKeys(engine::World& world) {
     appKeys.DontDestroyOnLoad();
 }
 
-engine::sdl::SdlAppConfig WindowConfig(const Options& options) {
+engine::sdl::SdlAppConfig WindowConfig(const GameOptions& options, int defaultMsaa) {
     engine::sdl::SdlAppConfig config;
     config.title = "Dead Lanes";
     config.hidden = options.hidden;
     config.maxFrames = options.frames;
-    config.msaaSamples = static_cast<int>(options.msaa);
+    config.msaaSamples = static_cast<int>(options.msaa.value_or(defaultMsaa));
     return config;
+}
+
+// The window as the player left it, kept in the settings at the end of an ordinary run.
+void RememberWindow(SettingsManager& settings, const engine::sdl::SdlApp& app) {
+    if (app.IsFullscreen()) return;
+    GameSettings next = settings.Current();
+    const glm::ivec2 size = app.Window().WindowSize();
+    const glm::ivec2 position = app.Window().Position();
+    next.WindowWidth = size.x;
+    next.WindowHeight = size.y;
+    next.WindowPosition = engine::Vec2(static_cast<float>(position.x), static_cast<float>(position.y));
+    settings.Change(next);
 }
 
 // The first screen size the replay hands the game, for the window.
@@ -186,7 +100,12 @@ std::optional<engine::ReplayEvent> FirstScreenSize(const engine::Replay& replay)
     return std::nullopt;
 }
 
-int RunReplay(const Options& options) {
+int RunReplay(const GameOptions& options) {
+    ReplaySpeed speed = ReplaySpeed::Normal;
+    if (!options.speed.empty() && !ReplayDriver::ParseSpeed(options.speed, speed)) {
+        std::fprintf(stderr, "deadlanes: --speed takes 1, 2, 8 or max\n");
+        return 2;
+    }
     std::string error;
     auto replay = engine::ReadReplayFile(options.replay, engine::GameVersion(), error);
     if (!replay) {
@@ -202,7 +121,7 @@ int RunReplay(const Options& options) {
     std::error_code ignored;
     if (scratch) std::filesystem::remove_all(storeDir, ignored);
 
-    engine::sdl::SdlAppConfig config = WindowConfig(options);
+    engine::sdl::SdlAppConfig config = WindowConfig(options, 4);
     if (const auto size = FirstScreenSize(*replay)) {
         config.width = size->width;
         config.height = size->height;
@@ -216,7 +135,7 @@ int RunReplay(const Options& options) {
         std::fprintf(stderr, "deadlanes: %s\n", app.Error().c_str());
         return 1;
     }
-    ReplayDriver driver(*world, std::move(*replay), options.speed);
+    ReplayDriver driver(*world, std::move(*replay), speed);
     app.AddInitHook([](engine::World& w) {
         engine::sdl::LoadUiFonts();
         engine::sdl::AttachAudioOutput(w);
@@ -238,23 +157,55 @@ int RunReplay(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    Options options;
-    if (!ParseOptions(argc, argv, options)) return 2;
+    const ParsedCommandLine parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.Ok()) {
+        std::fprintf(stderr, "deadlanes: %s\nTry 'deadlanes --help' for the options.\n",
+                     parsed.error.c_str());
+        return 2;
+    }
+    const GameOptions& options = parsed.options;
     if (options.help) {
-        std::printf("%s", USAGE);
+        std::fputs(UsageText().c_str(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::fputs(VersionText().c_str(), stdout);
         return 0;
     }
     if (!options.replay.empty()) return RunReplay(options);
 
     engine::World world(engine::WorldConfig{.appFolder = scenes::APP_FOLDER});
     world.Time().SetTargetFrameRate(60);
-    engine::sdl::SdlAppConfig config = WindowConfig(options);
-    if (options.bench || options.benchWave) {
+    const auto data = std::make_shared<DesignData>();
+    engine::Log::Info("Data folder: {}", data->Folder().string());
+    const bool capture = options.benchDemo || options.benchWave || options.startupReport ||
+                         options.idleMenuSeconds > 0 || !options.screenshot.empty() || options.hidden;
+    SettingsManager& settings = world.Service<SettingsManager>();
+    // Captures and benchmarks run with the default settings and leave the stored ones alone.
+    if (capture) settings.UseDefaultsForThisRun();
+    if (options.fullscreen) {
+        GameSettings next = settings.Current();
+        next.Fullscreen = *options.fullscreen;
+        settings.Change(next);
+    }
+    engine::sdl::SdlAppConfig config = WindowConfig(options, settings.Current().Msaa);
+    if (!capture) {
+        config.width = settings.Current().WindowWidth;
+        config.height = settings.Current().WindowHeight;
+        if (const auto& spot = settings.Current().WindowPosition)
+            config.position = glm::ivec2(static_cast<int>(spot->x), static_cast<int>(spot->y));
+    }
+    if (options.benchDemo || options.benchWave) {
         config.vsync = false;
         config.paceToTargetFrameRate = false;
         config.maxFrames = 0;
     }
     if (!options.screenshot.empty()) config.fixedDeltaTime = 1.f / 60.f;
+    if (!capture && !options.demo) {
+        settings.TakeOverRendering(SettingsManager::AutoQualityFromData(data->File("quality")));
+        if (options.msaa)
+            world.Service<engine::RenderSettings>().MsaaSamples = static_cast<int>(*options.msaa);
+    }
 
     engine::sdl::SdlApp app(world, config);
     if (!app.Init()) {
@@ -262,21 +213,24 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (auto* renderer = app.Renderer()) {
-        renderer->SetRenderScale(options.renderScale);
-        renderer->SetShadowUpdateInterval(static_cast<int>(options.shadowInterval));
+        if (options.renderScale > 0.f) renderer->SetRenderScale(options.renderScale);
+        if (options.shadowInterval > 0)
+            renderer->SetShadowUpdateInterval(static_cast<int>(options.shadowInterval));
         renderer->SetPassTiming(options.passTimes && (options.benchWave || options.idleMenuSeconds > 0));
     }
-    app.AddInitHook([](engine::World& w) {
-        engine::sdl::LoadUiFonts();
+    // An installed copy carries its fonts beside its data.
+    const std::filesystem::path fonts = data->Folder().parent_path() / "fonts";
+    app.AddInitHook([fonts](engine::World& w) {
+        engine::sdl::LoadUiFonts({fonts});
         engine::sdl::AttachAudioOutput(w);
     });
     app.AddOverlay([](engine::World& w) { engine::sdl::DrawUi(w); });
     const bool measuring = options.benchWave || options.startupReport || options.idleMenuSeconds > 0;
     std::optional<SessionRecording> recording;
-    if (options.demo || options.bench) {
+    if (options.demo || options.benchDemo) {
         AddAppKeys(world);
         demo::DemoSceneOptions demoOptions;
-        if (options.bench) {
+        if (options.benchDemo) {
             demoOptions.litObjects = 500;
             demoOptions.particleBudget = 2000;
         }
@@ -291,7 +245,7 @@ int main(int argc, char** argv) {
         AddAppKeys(world);
     }
 
-    if (options.bench) return RunBenchmark(app, options.benchFrames);
+    if (options.benchDemo) return RunBenchmark(app, options.benchFrames);
     if (options.benchWave) return RunBusyWaveBenchmark(app, world, options.benchFrames);
     if (options.startupReport) return RunStartupReport(app, world);
     if (options.idleMenuSeconds > 0)
@@ -307,6 +261,7 @@ int main(int argc, char** argv) {
         if (recording) recording->AfterFrame();
     }
     const int code = 0;
+    if (!capture && options.frames == 0) RememberWindow(settings, app);
     if (!options.screenshot.empty() && world.Service<engine::Display>().ScreenshotsSaved() == 0) {
         std::fprintf(stderr, "deadlanes: the screenshot %s was not saved\n", options.screenshot.c_str());
         return 1;

@@ -16,6 +16,7 @@ void Input::FeedPointerDown(Vec2 position) {
     _pointerPosition = position;
     _pointerHeld = true;
     _pointerDownThisFrame = true;
+    _lastDevice = InputDevice::Touch;
     _events.push_back({PointerEventKind::Down, position});
 }
 
@@ -37,8 +38,30 @@ void Input::FeedKey(Key key, bool down) {
     if (_listener) _listener->OnKey(key, down);
     const std::size_t i = Index(key);
     if (down && !_keys[i]) _keysDown[i] = true;
+    if (down) _lastDevice = InputDevice::Keyboard;
     if (!down && _keys[i]) _keysUp[i] = true;
     _keys[i] = down;
+}
+
+void Input::FeedPadButton(PadButton button, bool down) {
+    if (_listener) _listener->OnPadButton(button, down);
+    SetPad(button, down);
+}
+
+void Input::SetPad(PadButton button, bool down) {
+    const std::size_t i = PadIndex(button);
+    if (down && !_pad[i]) _padDown[i] = true;
+    if (!down && _pad[i]) _padUp[i] = true;
+    _pad[i] = down;
+    if (down) _lastDevice = InputDevice::Gamepad;
+}
+
+void Input::FeedPadCount(int connected) {
+    if (_listener) _listener->OnPadCount(connected);
+    _padCount = connected > 0 ? connected : 0;
+    if (_padCount > 0) return;
+    for (std::size_t i = 0; i < PAD_COUNT; ++i)
+        if (_pad[i]) SetPad(static_cast<PadButton>(i), false);
 }
 
 void Input::FeedFocusLost() {
@@ -53,6 +76,8 @@ void Input::EndFrame() {
     _events.clear();
     _keysDown.fill(false);
     _keysUp.fill(false);
+    _padDown.fill(false);
+    _padUp.fill(false);
 }
 
 }  // namespace engine

@@ -9,6 +9,26 @@ namespace engine {
 
 enum class Key { Left, Right, Up, Down, A, D, W, S, Space, Escape, Enter, F1, F11, P, Count };
 
+// Buttons of a gamepad in the common layout; the left stick arrives as the D-pad directions.
+enum class PadButton {
+    South,
+    East,
+    West,
+    North,
+    LeftShoulder,
+    RightShoulder,
+    Back,
+    Start,
+    DpadUp,
+    DpadDown,
+    DpadLeft,
+    DpadRight,
+    Count
+};
+
+// The kind of device the player used last.
+enum class InputDevice { Touch, Keyboard, Gamepad };
+
 enum class PointerEventKind { Down, Move, Up };
 
 struct PointerEvent {
@@ -24,11 +44,14 @@ public:
     virtual void OnScreenSize(int width, int height) = 0;
     virtual void OnPointer(PointerEventKind kind, Vec2 position) = 0;
     virtual void OnKey(Key key, bool down) = 0;
+    virtual void OnPadButton(PadButton button, bool down) = 0;
+    virtual void OnPadCount(int connected) = 0;
     virtual void OnFocusLost() = 0;
     virtual void OnFrame(float unscaledDeltaTime, double realSeconds) = 0;
 };
 
-// Pointer (mouse or first touch) and keys, fed by the back end before each frame and read by game code.
+// Pointer (mouse or first touch), keys and gamepad buttons (all pads together), fed by the back end before
+// each frame and read by game code.
 class Input {
 public:
     // Back-end side.
@@ -37,6 +60,9 @@ public:
     void FeedPointerMove(Vec2 position);
     void FeedPointerUp(Vec2 position);
     void FeedKey(Key key, bool down);
+    void FeedPadButton(PadButton button, bool down);
+    // Pads connected now; losing the last one releases every pad button.
+    void FeedPadCount(int connected);
     void FeedFocusLost();
     void EndFrame();
     // One listener at a time; null detaches.
@@ -55,11 +81,19 @@ public:
     bool GetKey(Key key) const { return _keys[Index(key)]; }
     bool GetKeyDown(Key key) const { return _keysDown[Index(key)]; }
     bool GetKeyUp(Key key) const { return _keysUp[Index(key)]; }
+    bool GetPadButton(PadButton button) const { return _pad[PadIndex(button)]; }
+    bool GetPadButtonDown(PadButton button) const { return _padDown[PadIndex(button)]; }
+    bool GetPadButtonUp(PadButton button) const { return _padUp[PadIndex(button)]; }
+    int PadCount() const { return _padCount; }
+    InputDevice LastDevice() const { return _lastDevice; }
     bool FocusLostThisFrame() const { return _focusLostThisFrame; }
 
 private:
     static std::size_t Index(Key key) { return static_cast<std::size_t>(key); }
+    static std::size_t PadIndex(PadButton button) { return static_cast<std::size_t>(button); }
+    void SetPad(PadButton button, bool down);
     static constexpr std::size_t KEY_COUNT = static_cast<std::size_t>(Key::Count);
+    static constexpr std::size_t PAD_COUNT = static_cast<std::size_t>(PadButton::Count);
 
     int _screenWidth = 1280;
     int _screenHeight = 720;
@@ -72,6 +106,11 @@ private:
     std::array<bool, KEY_COUNT> _keys{};
     std::array<bool, KEY_COUNT> _keysDown{};
     std::array<bool, KEY_COUNT> _keysUp{};
+    std::array<bool, PAD_COUNT> _pad{};
+    std::array<bool, PAD_COUNT> _padDown{};
+    std::array<bool, PAD_COUNT> _padUp{};
+    int _padCount = 0;
+    InputDevice _lastDevice = InputDevice::Touch;
     InputListener* _listener = nullptr;
 };
 

@@ -23,6 +23,9 @@ enum Tag : std::uint8_t {
     KEY_UP = 33,
     FOCUS_LOST = 48,
     SCREEN_SIZE = 64,  // varint width, varint height
+    PAD_DOWN = 80,     // u8 pad button
+    PAD_UP = 81,
+    PAD_COUNT = 82,  // varint pads connected
 };
 
 void PutVarint(std::uint64_t value, std::vector<std::uint8_t>& out) {
@@ -135,6 +138,15 @@ void RecordEncoder::AppendEvent(const ReplayEvent& event, std::vector<std::uint8
             out.push_back(SCREEN_SIZE);
             PutVarint(static_cast<std::uint64_t>(event.width), out);
             PutVarint(static_cast<std::uint64_t>(event.height), out);
+            break;
+        case ReplayEventKind::PadDown:
+        case ReplayEventKind::PadUp:
+            out.push_back(event.kind == ReplayEventKind::PadDown ? PAD_DOWN : PAD_UP);
+            out.push_back(static_cast<std::uint8_t>(event.pad));
+            break;
+        case ReplayEventKind::PadCount:
+            out.push_back(PAD_COUNT);
+            PutVarint(static_cast<std::uint64_t>(std::max(event.width, 0)), out);
             break;
     }
 }
@@ -270,6 +282,29 @@ std::optional<Replay> Parse(std::span<const std::uint8_t> bytes, std::string_vie
                 }
                 event.width = static_cast<int>(width);
                 event.height = static_cast<int>(height);
+                break;
+            }
+            case PAD_DOWN:
+            case PAD_UP: {
+                event.kind = tag == PAD_DOWN ? ReplayEventKind::PadDown : ReplayEventKind::PadUp;
+                std::uint8_t button = 0;
+                whole = cursor.Byte(button);
+                if (whole && button >= static_cast<std::uint8_t>(PadButton::Count)) {
+                    error = "the replay names an unknown pad button " + std::to_string(button);
+                    return std::nullopt;
+                }
+                event.pad = static_cast<PadButton>(button);
+                break;
+            }
+            case PAD_COUNT: {
+                event.kind = ReplayEventKind::PadCount;
+                std::uint64_t count = 0;
+                whole = cursor.Varint(count);
+                if (whole && count > 64) {
+                    error = "the replay holds an impossible number of pads";
+                    return std::nullopt;
+                }
+                event.width = static_cast<int>(count);
                 break;
             }
             default:

@@ -29,7 +29,10 @@ enum class ReplayEventKind : std::uint8_t {
     KeyDown,
     KeyUp,
     FocusLost,
-    ScreenSize
+    ScreenSize,
+    PadDown,
+    PadUp,
+    PadCount  // pads connected, in `width`
 };
 
 // One input handed to the engine before a frame.
@@ -37,7 +40,8 @@ struct ReplayEvent {
     ReplayEventKind kind = ReplayEventKind::PointerMove;
     Vec2 position{0.f};  // pointer events: screen pixels, y growing upward
     Key key = Key::Count;
-    int width = 0;  // screen size events
+    PadButton pad = PadButton::Count;
+    int width = 0;  // screen size events; the pad count
     int height = 0;
 
     bool operator==(const ReplayEvent&) const = default;

@@ -25,6 +25,13 @@ void ReplayPlayer::Feed(const ReplayEvent& event, Input& input) {
         case ReplayEventKind::ScreenSize:
             input.SetScreenSize(event.width, event.height);
             break;
+        case ReplayEventKind::PadDown:
+        case ReplayEventKind::PadUp:
+            input.FeedPadButton(event.pad, event.kind == ReplayEventKind::PadDown);
+            break;
+        case ReplayEventKind::PadCount:
+            input.FeedPadCount(event.width);
+            break;
     }
 }
 

@@ -89,6 +89,14 @@ void ReplayRecorder::OnKey(Key key, bool down) {
     Append({.kind = down ? ReplayEventKind::KeyDown : ReplayEventKind::KeyUp, .key = key});
 }
 
+void ReplayRecorder::OnPadButton(PadButton button, bool down) {
+    Append({.kind = down ? ReplayEventKind::PadDown : ReplayEventKind::PadUp, .pad = button});
+}
+
+void ReplayRecorder::OnPadCount(int connected) {
+    Append({.kind = ReplayEventKind::PadCount, .width = connected});
+}
+
 void ReplayRecorder::OnFocusLost() {
     Append({.kind = ReplayEventKind::FocusLost});
 }

@@ -43,6 +43,8 @@ public:
     void OnScreenSize(int width, int height) override;
     void OnPointer(PointerEventKind kind, Vec2 position) override;
     void OnKey(Key key, bool down) override;
+    void OnPadButton(PadButton button, bool down) override;
+    void OnPadCount(int connected) override;
     void OnFocusLost() override;
     void OnFrame(float unscaledDeltaTime, double realSeconds) override;
 

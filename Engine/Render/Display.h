@@ -30,6 +30,19 @@ public:
     void SetFullscreen(bool fullscreen) { _fullscreen = fullscreen; }
     void ToggleFullscreen() { _fullscreen = !_fullscreen; }
 
+    // Back end: the wall-clock seconds between the last two frames, and the part the frame's own work took
+    // (drawing finished, without waiting for the display). Both 0 without a window.
+    void ReportFrameTiming(double frameSeconds, double workSeconds) {
+        _frameSeconds = frameSeconds;
+        _workSeconds = workSeconds;
+    }
+    double LastFrameSeconds() const { return _frameSeconds; }
+    double LastWorkSeconds() const { return _workSeconds; }
+    // Asks the back end to wait for the drawing to finish before it measures the work (costs a little
+    // overlap between the processor and the graphics chip, so only while someone reads the figure).
+    void SetMeasureWork(bool measure) { _measureWork = measure; }
+    bool MeasureWork() const { return _measureWork; }
+
     void RequestQuit() { _quitRequested = true; }
     bool QuitRequested() const { return _quitRequested; }
 
@@ -38,6 +51,9 @@ private:
     std::filesystem::path _lastScreenshot;
     int _saved = 0;
     int _failed = 0;
+    double _frameSeconds = 0.0;
+    double _workSeconds = 0.0;
+    bool _measureWork = false;
     bool _fullscreen = false;
     bool _quitRequested = false;
 };

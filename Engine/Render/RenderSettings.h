@@ -44,6 +44,12 @@ public:
     // window (interface and labels stay sharp). 0 lets the renderer choose: full size on graphics hardware,
     // less on a software rasteriser.
     float RenderScale = 0.f;
+    // The sun's shadow map is drawn again every this many frames and reused in between. 0 lets the
+    // renderer choose (every frame on graphics hardware, every other one on a software rasteriser).
+    int ShadowUpdateInterval = 0;
+    // Samples per pixel of the scene; 0 keeps the renderer's own choice. Ignored on a software rasteriser
+    // and capped at what the driver allows.
+    int MsaaSamples = 0;
 
     // How much of the fog a point at `distance` from the camera takes (0 none, 1 all).
     float FogFactor(float distance) const;

@@ -31,6 +31,7 @@
 #include "GameAssets/Scripts/Management/ZombieMath.h"
 #include "GameAssets/Scripts/Tools/CheatPanel/CheatPanelGUI.h"
 #include "GameAssets/UI/ControlButtonUI/Scripts/KeyboardGestures.h"
+#include "GameAssets/UI/ControlButtonUI/Scripts/PadGestures.h"
 
 namespace {
 
@@ -91,6 +92,7 @@ void GameScene::Build(engine::World& world, const DesignData& data) {
 
     engine::GameObject& controls = world.CreateObject("keyboard_gestures");
     controls.AddComponent<KeyboardGestures>().SetSceneRefs({screens.Swipe, screens.Hud});
+    controls.AddComponent<PadGestures>().SetSceneRefs({screens.Swipe, screens.Hud});
 
     engine::GameObject& controllerObject = world.CreateObject("game_controller");
     controllerObject.AddComponent<GameController>().SetSceneRefs(

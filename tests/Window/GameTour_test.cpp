@@ -22,6 +22,7 @@
 #include "GameAssets/UI/LootBoxUI/Scripts/LootBoxUI.h"
 #include "GameAssets/UI/MainMenuUI/Scripts/MainMenuUI.h"
 #include "GameAssets/UI/PrepareForWaveUI/Scripts/PrepareForWaveUI.h"
+#include "GameAssets/UI/SettingsUI/Scripts/SettingsUI.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -165,6 +166,13 @@ TEST_F(GameTourTest, ASessionFromTheMenuToTheResultAndBack) {
     Shot("game-skins");
     ASSERT_TRUE(Click("SKINS"));
     Frames(2);
+    ASSERT_TRUE(Click("SETTINGS"));
+    Frames(3);
+    ASSERT_TRUE(Showing<SettingsUI>());
+    Shot("game-settings");
+    ASSERT_TRUE(Click("DONE"));
+    Frames(2);
+    ASSERT_FALSE(Showing<SettingsUI>());
 
     ASSERT_TRUE(Click("PLAY"));
     ASSERT_TRUE(RunUntil(

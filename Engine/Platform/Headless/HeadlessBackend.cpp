@@ -55,4 +55,11 @@ void HeadlessBackend::KeyPress(Key key) {
     StepFrame();
 }
 
+void HeadlessBackend::PadPress(PadButton button) {
+    _world.Input().FeedPadButton(button, true);
+    StepFrame();
+    _world.Input().FeedPadButton(button, false);
+    StepFrame();
+}
+
 }  // namespace engine

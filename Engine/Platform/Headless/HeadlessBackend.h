@@ -35,6 +35,8 @@ public:
     // Down, moves over `frames` frames, up.
     void Drag(Vec2 from, Vec2 to, int frames = 6);
     void KeyPress(Key key);
+    // Down for one frame, then up (a pad must be connected for the game to take it).
+    void PadPress(PadButton button);
 
 private:
     World& _world;

@@ -318,8 +318,10 @@ void GlSceneRenderer::Render(World& world, int width, int height) {
 
     const RenderQuality quality = Quality();
     const bool wantShadows = settings.ShadowsEnabled && settings.ShadowStrength > 0.f;
-    // The sun's view is redrawn every few frames and reused in between.
-    const int shadowInterval = std::max(1, quality.shadowUpdateInterval);
+    // The sun's view is redrawn every few frames and reused in between; the scene's settings may ask for
+    // another interval than the renderer's quality.
+    const int shadowInterval = std::max(
+        1, settings.ShadowUpdateInterval > 0 ? settings.ShadowUpdateInterval : quality.shadowUpdateInterval);
     const bool redrawShadows = wantShadows && (!_shadowsValid || _frames % shadowInterval == 0);
     if (redrawShadows) {
         const float radius = settings.ShadowDistance * 0.6f;
@@ -349,6 +351,7 @@ void GlSceneRenderer::Render(World& world, int width, int height) {
     std::size_t offset = 0;  // the main pass's instances follow the shadow casters'
     for (const DrawBatch& b : _list.ShadowCasters()) offset += b.instances.size();
 
+    if (settings.MsaaSamples > 0 && !_software) _target.SetSamples(settings.MsaaSamples);
     _target.Begin(width, height, RenderScale(settings));
     _stats.msaaSamples = _target.Samples();
     _stats.sceneWidth = _target.SceneSize().x;

@@ -27,8 +27,8 @@ SdlApp::~SdlApp() {
 bool SdlApp::Init() {
     if (_renderer) return true;
     if (_window.IsOpen()) return false;  // an earlier attempt failed part-way; Error() says why
-    const WindowConfig windowConfig{_config.title, _config.width, _config.height, _config.vsync,
-                                    _config.hidden};
+    const WindowConfig windowConfig{_config.title, _config.width,  _config.height,
+                                    _config.vsync, _config.hidden, _config.position};
     if (!_window.Open(windowConfig, _error)) return false;
 
     IMGUI_CHECKVERSION();
@@ -157,11 +157,16 @@ bool SdlApp::RunFrame() {
     _renderer->EndPass(FramePass::Interface);
 
     TakeScreenshots(drawable);
+    Display& display = _world.Service<Display>();
+    if (display.MeasureWork()) glFinish();
+    const double workSeconds = (static_cast<double>(SDL_GetPerformanceCounter()) - frameStart) /
+                               static_cast<double>(SDL_GetPerformanceFrequency());
     _window.Swap();
     _renderer->EndPass(FramePass::Swap);
     ++_frames;
     _lastFrameSeconds = (static_cast<double>(SDL_GetPerformanceCounter()) - frameStart) /
                         static_cast<double>(SDL_GetPerformanceFrequency());
+    display.ReportFrameTiming(measured, display.MeasureWork() ? workSeconds : _lastFrameSeconds);
 
     if (_config.paceToTargetFrameRate) _pacer.Wait(PacedFrameRate());
     SyncDisplay();

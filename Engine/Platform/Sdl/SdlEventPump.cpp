@@ -63,6 +63,7 @@ bool SdlEventPump::Handle(const SDL_Event& event, Input& input, const SdlWindow&
     const auto fingerPoint = [&](float x, float y) {
         return Vec2(x * static_cast<float>(drawable.x), (1.f - y) * static_cast<float>(drawable.y));
     };
+    if (_gamepads.Handle(event, input)) return true;
     switch (event.type) {
         case SDL_QUIT:
             return false;

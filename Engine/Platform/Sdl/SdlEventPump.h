@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Input.h"
+#include "Engine/Platform/Sdl/SdlGamepads.h"
 
 #include <SDL.h>
 #include <optional>
@@ -10,7 +11,7 @@ namespace engine::sdl {
 class SdlWindow;
 
 // Hands the window's events to Dear ImGui and to the engine's input: mouse or the first touch as the
-// pointer (pixels, y growing upward), the game's keys, focus loss.
+// pointer (pixels, y growing upward), the game's keys, gamepads, focus loss.
 class SdlEventPump {
 public:
     // False once the window has been asked to close.
@@ -21,9 +22,11 @@ public:
     static std::optional<Key> MapKey(SDL_Keycode key);
     // Window points to back-buffer pixels with y growing upward.
     static Vec2 ToPointer(int x, int y, const SdlWindow& window);
+    int GamepadsConnected() const { return _gamepads.Connected(); }
 
 private:
     std::optional<SDL_FingerID> _finger;
+    SdlGamepads _gamepads;
 };
 
 }  // namespace engine::sdl

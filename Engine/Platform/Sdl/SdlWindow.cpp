@@ -4,7 +4,23 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+
 namespace engine::sdl {
+namespace {
+// A remembered spot is used only while a display still shows the window's title bar there.
+bool OnSomeDisplay(const glm::ivec2& position, const glm::ivec2& size) {
+    const SDL_Rect title{position.x, position.y, std::max(size.x, 1), 48};
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect bounds;
+        SDL_Rect overlap;
+        if (SDL_GetDisplayBounds(i, &bounds) == 0 &&
+            SDL_IntersectRect(&title, &bounds, &overlap) == SDL_TRUE && overlap.w >= 64 && overlap.h >= 16)
+            return true;
+    }
+    return false;
+}
+}  // namespace
 
 SdlWindow::~SdlWindow() {
     Close();
@@ -56,8 +72,13 @@ bool SdlWindow::Open(const WindowConfig& config, std::string& error) {
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= config.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-    _window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               config.width, config.height, flags);
+    int x = SDL_WINDOWPOS_CENTERED;
+    int y = SDL_WINDOWPOS_CENTERED;
+    if (config.position && OnSomeDisplay(*config.position, {config.width, config.height})) {
+        x = config.position->x;
+        y = config.position->y;
+    }
+    _window = SDL_CreateWindow(config.title.c_str(), x, y, config.width, config.height, flags);
     if (_window == nullptr) {
         error = std::string("Cannot create the window: ") + SDL_GetError();
         Close();
@@ -84,6 +105,12 @@ bool SdlWindow::Open(const WindowConfig& config, std::string& error) {
     _glDescription = std::string(renderer ? renderer : "?") + ", OpenGL " + (version ? version : "?");
     Log::Info("Window {}x{}: {}", config.width, config.height, _glDescription);
     return true;
+}
+
+glm::ivec2 SdlWindow::Position() const {
+    glm::ivec2 position{0, 0};
+    if (_window != nullptr) SDL_GetWindowPosition(_window, &position.x, &position.y);
+    return position;
 }
 
 glm::ivec2 SdlWindow::DrawableSize() const {

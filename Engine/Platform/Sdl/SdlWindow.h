@@ -3,6 +3,7 @@
 #include "Engine/Core/MathUtil.h"
 
 #include <SDL.h>
+#include <optional>
 #include <string>
 
 namespace engine::sdl {
@@ -13,6 +14,8 @@ struct WindowConfig {
     int height = 720;
     bool vsync = true;
     bool hidden = false;
+    // Upper left corner in desktop points; centred when empty or when no display shows that spot.
+    std::optional<glm::ivec2> position;
 };
 
 // A resizable, high-DPI aware SDL window with an OpenGL 3.3 core context.
@@ -33,6 +36,8 @@ public:
     glm::ivec2 DrawableSize() const;
     // Window points (mouse coordinates).
     glm::ivec2 WindowSize() const;
+    // Upper left corner in desktop points.
+    glm::ivec2 Position() const;
     Vec2 FramebufferScale() const;
     bool VsyncActive() const { return _vsync; }
     const std::string& GlDescription() const { return _glDescription; }

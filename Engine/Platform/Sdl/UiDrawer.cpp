@@ -6,6 +6,7 @@
 #include "Engine/UI/DebugGui.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
+#include "Engine/UI/UiFocus.h"
 #include "Engine/UI/UiSystem.h"
 #include "Engine/UI/UiTraversal.h"
 
@@ -276,6 +277,24 @@ void DrawCanvases(World& world, ImDrawList& list, const ScreenMapping& mapping, 
         });
 }
 
+// A rounded ring just outside the focused button, over everything of the canvases.
+void DrawFocusRing(const UiFocus& focus, ImDrawList& list, const ScreenMapping& mapping) {
+    const auto rect = focus.FocusRect();
+    if (!rect) return;
+    auto [min, max] = mapping.FromScreen(*rect);
+    const float unit = std::max(ImGui::GetIO().DisplaySize.y / 720.f, 0.5f);
+    const float thickness = focus.RingThickness * unit;
+    const float grow = thickness * 1.5f;
+    min = ImVec2(min.x - grow, min.y - grow);
+    max = ImVec2(max.x + grow, max.y + grow);
+    const float rounding = std::min(max.y - min.y, max.x - min.x) * 0.25f;
+    Vec4 glow = focus.RingColor;
+    glow.a *= 0.35f;
+    list.AddRect(ImVec2(min.x - thickness, min.y - thickness), ImVec2(max.x + thickness, max.y + thickness),
+                 ToColor(glow), rounding + thickness, 0, thickness);
+    list.AddRect(min, max, ToColor(focus.RingColor), rounding, 0, thickness);
+}
+
 void DrawDebugGui(const DebugGui& gui, ImDrawList& list, const ScreenMapping& mapping) {
     const Vec4 background{0.16f, 0.16f, 0.18f, 0.85f};
     const Vec4 held{0.34f, 0.36f, 0.42f, 0.95f};
@@ -306,6 +325,8 @@ void DrawUi(World& world) {
     UiSystem& ui = world.Service<UiSystem>();
     ui.UpdateLayout();
     DrawCanvases(world, *ImGui::GetBackgroundDrawList(), mapping, textures);
+    if (const UiFocus* focus = world.FindService<UiFocus>())
+        DrawFocusRing(*focus, *ImGui::GetBackgroundDrawList(), mapping);
     if (const DebugGui* gui = world.FindService<DebugGui>())
         DrawDebugGui(*gui, *ImGui::GetForegroundDrawList(), mapping);
 }

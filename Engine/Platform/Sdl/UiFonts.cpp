@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace engine::sdl {
 namespace {
@@ -29,10 +30,16 @@ bool AlreadyLoaded(const ImFontAtlas& atlas) {
     return false;
 }
 
-void AddFont(ImFontAtlas& atlas, const char* file, const char* name, float size) {
-    const std::string path = std::string(FONT_FOLDER) + file;
-    if (!std::filesystem::exists(path)) {
-        Log::Warning("UI font {} is missing", path);
+void AddFont(ImFontAtlas& atlas, const std::vector<std::filesystem::path>& folders, const char* file,
+             const char* name, float size) {
+    std::string path;
+    for (const auto& folder : folders)
+        if (std::filesystem::exists(folder / file)) {
+            path = (folder / file).string();
+            break;
+        }
+    if (path.empty()) {
+        Log::Warning("UI font {} is missing (looked in {} folders)", file, folders.size());
         return;
     }
     ImFontConfig config;
@@ -44,11 +51,13 @@ void AddFont(ImFontAtlas& atlas, const char* file, const char* name, float size)
 }
 }  // namespace
 
-void LoadUiFonts() {
+void LoadUiFonts(const std::vector<std::filesystem::path>& folders) {
     ImFontAtlas& atlas = *ImGui::GetIO().Fonts;
     if (AlreadyLoaded(atlas)) return;
-    for (const float size : UI_FONT_SIZES) AddFont(atlas, REGULAR_FILE, REGULAR_NAME, size);
-    for (const float size : UI_FONT_SIZES) AddFont(atlas, BOLD_FILE, BOLD_NAME, size);
+    std::vector<std::filesystem::path> searched = folders;
+    searched.emplace_back(FONT_FOLDER);
+    for (const float size : UI_FONT_SIZES) AddFont(atlas, searched, REGULAR_FILE, REGULAR_NAME, size);
+    for (const float size : UI_FONT_SIZES) AddFont(atlas, searched, BOLD_FILE, BOLD_NAME, size);
     if (atlas.Fonts.empty()) atlas.AddFontDefault();
 }
 

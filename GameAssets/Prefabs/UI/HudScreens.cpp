@@ -171,6 +171,8 @@ HudParts BuildHud(const UiFactory& ui, GameObject& root) {
     grenades._grenadesCountText = &grenadeCount;
     grenades._root = &pop;
 
+    BuildControlHints(ui, window);
+
     hud.SetSceneRefs({&score, &wave, &money, &hammers, &grenades, &swipe, &rageBar, &rageSymbol, &dirt});
     return {hud, swipe, grenades, rageBar, *rageFill};
 }

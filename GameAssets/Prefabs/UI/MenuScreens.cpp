@@ -136,6 +136,9 @@ MainMenuUI& BuildMainMenu(const UiFactory& ui, GameObject& root) {
     pulse.Amount = 0.04f;
     pulse.Frequency = 0.8f;
 
+    // Between the play button and the column, clear of both on narrow screens too.
+    SettingsButton(ui, window, {0.f, 0.f}, {m, m + 20.f + h * 1.35f + 12.f}, {columnWidth, 60.f});
+
     GameObject& versionObject = ui.Placed("Version", window, {1.f, 0.f}, {-m, 8.f}, {420.f, 30.f});
     engine::Text& version = ui.Label(versionObject, "Version :", theme.Fonts.Small, theme.Colors.TextDim,
                                      TextAnchor::MiddleRight, false);
@@ -149,13 +152,15 @@ PauseMenuUI& BuildPauseMenu(const UiFactory& ui, GameObject& root) {
     auto [pause, window] = MakeWidget<PauseMenuUI>(ui, root, "PauseMenuUI");
     HoldMenuSceneRate(ui, window);
     Shade(ui, window);
-    GameObject& panel = ModalPanel(ui, window, {540.f, 420.f}, theme.Text("paused", "PAUSED"),
+    GameObject& panel = ModalPanel(ui, window, {540.f, 500.f}, theme.Text("paused", "PAUSED"),
                                    theme.Icon(IconKind::Pause), theme.Colors.Accent);
     const Vec2 size{400.f, theme.Layout.ButtonHeight};
-    ui.CaptionButton("ResumeButton", panel, {0.5f, 0.5f}, {0.f, 0.f}, size, theme.Colors.Accent,
+    const float gap = size.y + 24.f;
+    ui.CaptionButton("ResumeButton", panel, {0.5f, 0.5f}, {0.f, 40.f}, size, theme.Colors.Accent,
                      theme.Text("resume", "RESUME"), Call(pause, &PauseMenuUI::HideWidget),
                      theme.Icon(IconKind::Play), theme.Colors.TextDark);
-    ui.CaptionButton("MenuButton", panel, {0.5f, 0.5f}, {0.f, -size.y - 28.f}, size, theme.Colors.Danger,
+    SettingsButton(ui, panel, {0.5f, 0.5f}, {0.f, 40.f - gap}, size);
+    ui.CaptionButton("MenuButton", panel, {0.5f, 0.5f}, {0.f, 40.f - 2.f * gap}, size, theme.Colors.Danger,
                      theme.Text("leave", "LEAVE GAME"), Call(pause, &PauseMenuUI::GoToMenu),
                      theme.Icon(IconKind::Close));
     return pause;

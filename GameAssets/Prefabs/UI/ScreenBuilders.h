@@ -29,6 +29,7 @@ class PauseMenuUI;
 class PrepareForWaveUI;
 class SkinInfo;
 class SkinManager;
+class SettingsUI;
 class SkinsShopUI;
 class SwipeControlUI;
 class TutorialUI;
@@ -80,6 +81,15 @@ TutorialUI& BuildTutorial(const UiFactory& ui, engine::GameObject& root);
 MainMenuUI& BuildMainMenu(const UiFactory& ui, engine::GameObject& root);
 PauseMenuUI& BuildPauseMenu(const UiFactory& ui, engine::GameObject& root);
 GameResultUI& BuildResult(const UiFactory& ui, engine::GameObject& root);
+
+// The settings screen (over every other screen), the button that opens it, the frame rate counter (its own
+// element in the upper left corner) and the HUD's strip of control hints.
+SettingsUI& BuildSettings(const UiFactory& ui, engine::GameObject& root);
+engine::Button& SettingsButton(const UiFactory& ui, engine::GameObject& parent, engine::Vec2 anchor,
+                               engine::Vec2 offset, engine::Vec2 size);
+void OpenSettings();
+void BuildFrameRateCounter(const UiFactory& ui, engine::GameObject& root);
+void BuildControlHints(const UiFactory& ui, engine::GameObject& hudWindow);
 
 // The area right of the main menu's buttons where its sub-screens open.
 engine::GameObject& SubScreenPanel(const UiFactory& ui, engine::GameObject& window, const std::string& title,

@@ -5,6 +5,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "GameAssets/Design/DesignData.h"
+#include "Engine/UI/UiFocus.h"
 #include "GameAssets/Prefabs/UI/AlphaFollower.h"
 #include "GameAssets/Prefabs/UI/ScreenBuilders.h"
 #include "GameAssets/Prefabs/UI/UiArt.h"
@@ -51,6 +52,10 @@ UiScreens BuildGameScreens(engine::World& world, const DesignData& data, const U
     screens.Pause = &ui_screens::BuildPauseMenu(ui, root);
     screens.LootBox = &ui_screens::BuildLootBox(ui, root, data);
     screens.Result = &ui_screens::BuildResult(ui, root);
+    screens.Settings = &ui_screens::BuildSettings(ui, root);
+    ui_screens::BuildFrameRateCounter(ui, root);
+    auto& focus = world.Service<engine::UiFocus>();
+    focus.RingColor = theme->Colors.Highlight;
     screens.Manager = &root.AddComponent<UIManager>();
     return screens;
 }

@@ -25,6 +25,7 @@ class PauseMenuUI;
 class PrepareForWaveUI;
 class SkinInfo;
 class SkinManager;
+class SettingsUI;
 class SkinsShopUI;
 class SplashScreen;
 class SwipeControlUI;
@@ -59,6 +60,7 @@ struct UiScreens {
     PauseMenuUI* Pause = nullptr;
     LootBoxUI* LootBox = nullptr;
     GameResultUI* Result = nullptr;
+    SettingsUI* Settings = nullptr;
 };
 
 // The look, from the "ui" data file (GameAssets/Data/ui.json).
@@ -67,8 +69,9 @@ std::shared_ptr<const UiTheme> LoadUiTheme(const DesignData& data);
 // Builds the canvas "UI" (scaled from the reference resolution, matched by height so that wider screens
 // get more room at the sides) and, under it in drawing order, the HUD, the wave break, the tutorial
 // overlay, the main menu, the goods shop, the skins shop, the leaderboard, the pause menu, the loot-box
-// screen and the result screen; then adds the widget manager, which registers them all and closes them.
-// Call once per game scene, before the game controller's Start.
+// screen, the result screen and the settings screen (with the frame rate counter on top); then adds the
+// widget manager, which registers them all and closes them. Call once per game scene, before the game
+// controller's Start.
 UiScreens BuildGameScreens(engine::World& world, const DesignData& data, const UiSceneInputs& inputs);
 
 // The start-up scene's splash: its own canvas with the logo, which the splash component fades; the title

@@ -59,6 +59,11 @@ const std::vector<ScriptedFrame> SCRIPT = {
      1.f / 30.f,
      0.2},  // real time apart from the frame time (a fixed step)
     {{{.kind = ReplayEventKind::FocusLost}, {.kind = ReplayEventKind::KeyDown, .key = Key::F11}}, 0.5f, 0.5},
+    {{{.kind = ReplayEventKind::PadCount, .width = 1},
+      {.kind = ReplayEventKind::PadDown, .pad = PadButton::South},
+      {.kind = ReplayEventKind::PadUp, .pad = PadButton::DpadLeft}},
+     0.5f,
+     0.5},
     {{}, 0.5f, 0.5},
 };
 
