@@ -14,7 +14,7 @@
 #include "Engine/Platform/Sdl/UiFonts.h"
 #include "Engine/Render/Display.h"
 #include "Engine/Render/RenderSettings.h"
-#include "GameAssets/Scenes/DesignData.h"
+#include "GameAssets/Design/DesignData.h"
 #include "GameAssets/Scenes/GameScenes.h"
 #include "WindowFigures.h"
 #include "GameAssets/Scripts/Management/SettingsManager.h"

@@ -25,7 +25,7 @@ std::vector<UiFocus::Target> UiFocus::ReachableButtons() const {
     for (const Canvas* canvas : ui.CanvasesInDrawOrder())
         VisitInDrawOrder(*canvas, [&](const UiElement& element) {
             auto* button = element.Object.GetComponent<Button>();
-            if (button == nullptr || button->IsDead() || !button->IsActiveAndEnabled() ||
+            if (button == nullptr || button->IsDestroyed() || !button->IsActiveAndEnabled() ||
                 !button->Interactable)
                 return;
             if (element.ScreenRect.Width <= 0.f || element.ScreenRect.Height <= 0.f) return;

@@ -3,7 +3,7 @@
 #include "Engine/Platform/Sdl/UiDrawer.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/UiFocus.h"
-#include "GameAssets/Scenes/DesignData.h"
+#include "GameAssets/Design/DesignData.h"
 #include "GameAssets/Scenes/GameScenes.h"
 #include "GameAssets/UI/GameShopUI/Scripts/GameShopUI.h"
 #include "GameAssets/UI/MainMenuUI/Scripts/MainMenuUI.h"

@@ -23,7 +23,7 @@ struct SdlAppConfig {
     std::string title = "Dead Lanes";
     int width = 1280;
     int height = 720;
-    std::optional<glm::ivec2> position;  // upper left corner on the desktop; centred when empty
+    std::optional<glm::ivec2> position{};  // upper left corner on the desktop; centred when empty
     int msaaSamples = 4;
     bool vsync = true;
     bool hidden = false;

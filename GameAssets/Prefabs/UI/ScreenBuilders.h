@@ -87,7 +87,7 @@ GameResultUI& BuildResult(const UiFactory& ui, engine::GameObject& root);
 SettingsUI& BuildSettings(const UiFactory& ui, engine::GameObject& root);
 engine::Button& SettingsButton(const UiFactory& ui, engine::GameObject& parent, engine::Vec2 anchor,
                                engine::Vec2 offset, engine::Vec2 size);
-void OpenSettings();
+void OpenSettings(engine::World& world);
 void BuildFrameRateCounter(const UiFactory& ui, engine::GameObject& root);
 void BuildControlHints(const UiFactory& ui, engine::GameObject& hudWindow);
 

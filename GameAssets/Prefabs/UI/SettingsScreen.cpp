@@ -81,13 +81,15 @@ SettingsUI& BuildSettings(const UiFactory& ui, GameObject& root) {
 
 engine::Button& SettingsButton(const UiFactory& ui, GameObject& parent, Vec2 anchor, Vec2 offset, Vec2 size) {
     const UiTheme& theme = ui.Theme();
-    return ui.CaptionButton("SettingsButton", parent, anchor, offset, size, theme.Colors.Neutral,
-                            theme.Text("settings", "SETTINGS"), OpenSettings, theme.Icon(IconKind::Star));
+    return ui.CaptionButton(
+        "SettingsButton", parent, anchor, offset, size, theme.Colors.Neutral,
+        theme.Text("settings", "SETTINGS"), [&world = parent.GetWorld()] { OpenSettings(world); },
+        theme.Icon(IconKind::Star));
 }
 
-void OpenSettings() {
+void OpenSettings(engine::World& world) {
     // Found through the manager: the screen is built after the menus that open it.
-    if (UIManager* manager = UIManager::Instance()) manager->ShowWidget<SettingsUI>();
+    if (UIManager* manager = UIManager::Instance(world)) manager->ShowWidget<SettingsUI>();
 }
 
 void BuildFrameRateCounter(const UiFactory& ui, GameObject& root) {

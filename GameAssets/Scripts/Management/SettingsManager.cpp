@@ -6,7 +6,7 @@
 #include "Engine/Core/World.h"
 #include "Engine/Render/Display.h"
 #include "Engine/Render/RenderSettings.h"
-#include "GameAssets/Scenes/DesignData.h"
+#include "GameAssets/Design/DesignData.h"
 #include "GameAssets/Scripts/Dto/SettingsFormat.h"
 
 #include <algorithm>

@@ -69,7 +69,7 @@ void PadGestures::Menus() {
     }
     if (input.GetPadButtonDown(PadButton::Start)) {
         if (OpenWidget<PauseMenuUI>(world) != nullptr && OpenWidget<SettingsUI>(world) == nullptr) {
-            if (UIManager* manager = UIManager::Instance()) manager->HideWidget<PauseMenuUI>();
+            if (UIManager* manager = UIManager::Instance(world)) manager->HideWidget<PauseMenuUI>();
             return;
         }
     }
@@ -92,7 +92,7 @@ void PadGestures::Menus() {
 
 void PadGestures::Back() {
     engine::World& world = GetWorld();
-    UIManager* manager = UIManager::Instance();
+    UIManager* manager = UIManager::Instance(world);
     if (manager == nullptr) return;
     if (OpenWidget<SettingsUI>(world) != nullptr) {
         manager->HideWidget<SettingsUI>();

@@ -134,7 +134,7 @@ void SettingsUI::Step(Row row, int direction) {
 }
 
 void SettingsUI::Close() {
-    if (UIManager* manager = UIManager::Instance())
+    if (UIManager* manager = UIManager::Instance(GetWorld()))
         manager->HideWidget<SettingsUI>();
     else
         HideWidget();

@@ -6,7 +6,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/UiFocus.h"
 #include "GameAssets/MainHeroes/Player/Scripts/PlayerController.h"
-#include "GameAssets/Scenes/DesignData.h"
+#include "GameAssets/Design/DesignData.h"
 #include "GameAssets/Scenes/GameScenes.h"
 #include "GameAssets/Scripts/Dto/Player.h"
 #include "GameAssets/Scripts/Management/GameController.h"
