@@ -66,7 +66,7 @@ const std::vector<OptionRule>& Rules() {
              o.msaa = samples;
              return true;
          }},
-        {"--render-scale", "F", "draw the 3D scene at this share of the window's size (0.1 to 1)",
+        {"--render-scale", "SCALE", "draw the 3D scene at this share of the window's size (0.1 to 1)",
          [](GameOptions& o, std::string_view v) { return ParseScale(v, o.renderScale); }},
         {"--shadow-interval", "N", "redraw the sun's view every N frames",
          [](GameOptions& o, std::string_view v) { return ParseCount(v, o.shadowInterval); }},
@@ -74,7 +74,7 @@ const std::vector<OptionRule>& Rules() {
          [](GameOptions& o, std::string_view) { return o.passTimes = true; }},
         {"--startup-report", nullptr, "print the start-up figures (first frame, first menu frame) as JSON",
          [](GameOptions& o, std::string_view) { return o.startupReport = true; }},
-        {"--bench-menu", "S", "print the CPU an idle main menu costs over S seconds as JSON",
+        {"--bench-menu", "N", "print the CPU an idle main menu costs over N seconds as JSON",
          [](GameOptions& o, std::string_view v) { return ParseCount(v, o.idleMenuSeconds); }},
         {"--hidden", nullptr, "do not show the window (captures, benchmarks)",
          [](GameOptions& o, std::string_view) { return o.hidden = true; }},

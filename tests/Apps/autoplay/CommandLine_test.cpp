@@ -78,7 +78,7 @@ const CommandCase COMMAND_CASES[] = {
     {"ArtGalleryHelp", ARTGALLERY_PATH, {"--help"}, 0, "Usage: artgallery"},
     {"ArtGalleryUnknownOption", ARTGALLERY_PATH, {"--fly"}, 2, "Usage: artgallery"},
     {"GameHelp", DEADLANES_PATH, {"--help"}, 0, "Usage: deadlanes"},
-    {"GameUnknownOption", DEADLANES_PATH, {"--fly"}, 2, "Usage: deadlanes"},
+    {"GameUnknownOption", DEADLANES_PATH, {"--fly"}, 2, "unknown option '--fly'"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Programs, CommandLine, ::testing::ValuesIn(COMMAND_CASES),

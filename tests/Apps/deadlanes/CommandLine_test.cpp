@@ -75,6 +75,7 @@ TEST(GameCommandLine, HelpListsEveryOptionOnOneLineAndEachOfThemWorks) {
         if (!next.empty() && next == std::string(next.size(), 'N')) args.push_back("3");
         if (next == "PATH" || next == "FILE") args.push_back("x.png");
         if (next == "1|2|8|max") args.push_back("8");
+        if (next == "SCALE") args.push_back("0.5");
         EXPECT_TRUE(ParseCommandLine(args).Ok()) << line;
         EXPECT_GT(line.size(), name.size() + 10) << "no description: " << line;
         ++listed;
