@@ -2,7 +2,6 @@
 
 #include "Engine/Platform/Sdl/FramePacer.h"
 #include "Engine/Platform/Sdl/GlSceneRenderer.h"
-#include "Engine/Platform/Sdl/LabelDrawer.h"
 #include "Engine/Platform/Sdl/SdlEventPump.h"
 #include "Engine/Platform/Sdl/SdlWindow.h"
 
@@ -29,8 +28,8 @@ struct SdlAppConfig {
     bool paceToTargetFrameRate = true;  // honour World Time().TargetFrameRate()
 };
 
-// The windowed main loop: SDL window and events, the world's frame, the 3D scene, Dear ImGui overlays and
-// 3D labels, screenshots, frame pacing.
+// The windowed main loop: SDL window and events, the world's frame, the 3D scene with its labels, Dear ImGui
+// overlays, screenshots, frame pacing.
 class SdlApp {
 public:
     using Hook = std::function<void(World&)>;
@@ -79,7 +78,6 @@ private:
     SdlEventPump _events;
     FramePacer _pacer;
     std::unique_ptr<GlSceneRenderer> _renderer;
-    LabelDrawer _labels;
     std::vector<Hook> _pendingInitHooks;
     std::vector<Hook> _overlays;
     std::string _error;
