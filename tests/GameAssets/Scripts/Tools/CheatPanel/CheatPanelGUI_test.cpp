@@ -102,4 +102,51 @@ TEST_F(CheatPanelGUITest, SpawnerListHasEveryCaption) {
                                         "HEALER", "Necromancer", "SOLDIER", "SUMMON", "SUMMONER"}));
 }
 
+// Page Down moves the panel down a button at a time until the top of the longest list reaches the top edge.
+TEST_F(CheatPanelGUITest, ScrollingBringsTheLongestListOnScreenAndNoFurther) {
+    _panel.SetVisible(true);
+    _backend.StepFrame();
+    Press(400.f);
+    const struct {
+        engine::Key key;
+        int presses;
+        float summonerY;
+    } cases[] = {{engine::Key::PageDown, 1, HEIGHT - 2100.f + 100.f},
+                 {engine::Key::PageDown, 5, 0.f},
+                 {engine::Key::PageUp, 1, -80.f},
+                 {engine::Key::PageUp, 5, HEIGHT - 2100.f}};
+    for (const auto& c : cases) {
+        for (int i = 0; i < c.presses; ++i) {
+            _backend.KeyPress(c.key);
+            _backend.StepFrame();
+        }
+        _backend.StepFrame();
+        ASSERT_NE(Command("SUMMONER"), nullptr);
+        EXPECT_FLOAT_EQ(Command("SUMMONER")->Area.Y, c.summonerY) << c.presses;
+        EXPECT_FLOAT_EQ(Command("Open Spawner Cheats")->Area.Y, HEIGHT - 400.f + _panel.Scroll());
+    }
+}
+
+TEST_F(CheatPanelGUITest, SwitchedOnButtonsShowTheirState) {
+    _panel.SetVisible(true);
+    _backend.StepFrame();
+    Press(400.f);
+    _backend.StepFrame();
+    const struct {
+        const char* caption;
+        engine::Vec4 color;
+    } cases[] = {{"Open Spawner Cheats", CheatPanelGUI::ON_TINT},
+                 {"Set Line 1", CheatPanelGUI::ON_TINT},
+                 {"Set Line 0", CheatPanelGUI::LIST_TINT},
+                 {"Set Line 2", CheatPanelGUI::LIST_TINT}};
+    for (const auto& c : cases) {
+        ASSERT_NE(Command(c.caption), nullptr) << c.caption;
+        EXPECT_EQ(Command(c.caption)->Color, c.color) << c.caption;
+    }
+    Press(1100.f);
+    _backend.StepFrame();
+    EXPECT_EQ(Command("Set Line 2")->Color, CheatPanelGUI::ON_TINT);
+    EXPECT_EQ(Command("Set Line 1")->Color, CheatPanelGUI::LIST_TINT);
+}
+
 }  // namespace
