@@ -8,9 +8,11 @@
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Physics/Rigidbody.h"
+#include "GameAssets/Common/Scripts/DeathDust.h"
 #include "GameAssets/Common/Scripts/HitFx.h"
 #include "GameAssets/Prefabs/Art/CharacterDresser.h"
 #include "GameAssets/Prefabs/Art/DamageTextLook.h"
+#include "GameAssets/Prefabs/Hero/EffectPrefabs.h"
 #include "GameAssets/Prefabs/Zombies/DamageNumberPrefab.h"
 #include "GameAssets/Prefabs/Zombies/ZombieAnimatorBuilder.h"
 #include "GameAssets/Prefabs/Zombies/ZombieKindDesign.h"
@@ -37,6 +39,7 @@ struct KindShared {
     std::vector<std::shared_ptr<const engine::AudioClip>> Growls;
     std::shared_ptr<const engine::AudioClip> ShotClip;  // soldiers' rifle
     engine::Template DamageNumber;
+    engine::Template DeathDust;
     GameLayers Layers;
     std::shared_ptr<const art::ArtData> Art;
     int NextVariant = 0;  // colour variants taken in turn
@@ -108,6 +111,7 @@ engine::GameObject& BuildZombie(engine::World& world, KindShared& shared) {
     flash._fxCurve = kind.HitFlashCurve;
     flash._fxTime = kind.HitFlashTime;
     auto& effects = object.AddComponent<ZombieEffectProcessor>();
+    object.AddComponent<DeathDust>()._dust = shared.DeathDust;
 
     Zombie& zombie = AddKindComponent(object, kind.Type);
     zombie._zombieType = kind.Type;
@@ -147,6 +151,7 @@ std::vector<ZombieTypePrefabPair> ZombiePrefabs::Build(const PrefabContext& cont
     SetZombieLayerPairs(context.World, context.Layers);
     const engine::Json& file = context.Data.File("zombies");
     const engine::Template damageNumber = DamageNumberPrefab::Build(art::DamageTextLook::Read(context.Art));
+    const engine::Template deathDust = EffectPrefabs::OneShot(context.Art, "death_dust", 1.2f);
     // The scene's art data may be gone by the time zombies are made.
     const auto artCopy = std::make_shared<const art::ArtData>(context.Art);
     std::vector<ZombieTypePrefabPair> templates;
@@ -159,6 +164,7 @@ std::vector<ZombieTypePrefabPair> ZombiePrefabs::Build(const PrefabContext& cont
             shared->Growls.push_back(engine::Synth::ZombieGrowl(variant));
         if (type == ::ZombieType::Soldier) shared->ShotClip = engine::Synth::RifleShot();
         shared->DamageNumber = damageNumber;
+        shared->DeathDust = deathDust;
         shared->Layers = context.Layers;
         shared->Art = artCopy;
         templates.push_back({type, engine::Template("zombie_" + shared->Design.Name,
