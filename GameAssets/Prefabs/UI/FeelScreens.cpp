@@ -64,12 +64,13 @@ void BuildFeelOverlay(const UiFactory& ui, GameObject& root, ControlButtonUI* hu
     engine::Image& shade =
         FullScreenPicture(ui, holder, "DeathShade", EdgeGlow(160, 90, {0.08f, 0.f, 0.f, 1.f}), Vec4{1.f});
 
-    GameObject& bannerObject = ui.Placed("WaveBanner", holder, {0.5f, 0.68f}, {0.f, 0.f}, {1100.f, 150.f});
-    engine::Text& banner = ui.Label(bannerObject, "", theme.Fonts.Logo * 1.15f, theme.Colors.Text);
+    // Below the wave break's countdown, over the middle of the road.
+    GameObject& bannerObject = ui.Placed("WaveBanner", holder, {0.5f, 0.5f}, {-40.f, -70.f}, {860.f, 110.f});
+    engine::Text& banner = ui.Label(bannerObject, "", theme.Fonts.Title, theme.Colors.Text);
     banner.Outline = true;
     banner.Wrap = false;
 
-    GameObject& warningObject = ui.Placed("FenceWarning", holder, {0.5f, 0.56f}, {0.f, 0.f}, {900.f, 70.f});
+    GameObject& warningObject = ui.Placed("FenceWarning", holder, {0.5f, 0.5f}, {0.f, -110.f}, {900.f, 70.f});
     engine::Text& warning = ui.Label(warningObject, "FENCE DOWN!", theme.Fonts.Heading, theme.Colors.Danger);
     warning.Outline = true;
     warning.Wrap = false;

@@ -197,8 +197,8 @@ PrepareForWaveUI& BuildWaveBreak(const UiFactory& ui, GameObject& root, Barricad
     // The repair offer: a usable button, or its greyed twin when the hammers do not reach. It sits at the
     // right edge, clear of the hero and the barricades.
     const Vec2 offerSize{390.f, 206.f};
-    GameObject& offer = ui.Placed("RepairOffer", window, {1.f, 0.5f},
-                                  {-offerSize.x * 0.5f - theme.Layout.Margin, -20.f}, offerSize);
+    GameObject& offer =
+        ui.Placed("RepairOffer", window, {1.f, 0.5f}, {-theme.Layout.Margin, -20.f}, offerSize);
     ui.FramedPanel(offer, theme.Colors.Panel, WithAlpha(theme.Colors.Warning, 0.7f));
     GameObject& offerTitle = ui.Spanned("Title", offer, {0.f, 1.f}, {1.f, 1.f}, {0.f, -52.f, 0.f, 10.f});
     ui.Label(offerTitle, theme.Text("barricadesDamaged", "BARRICADES DAMAGED"), theme.Fonts.Body,

@@ -198,7 +198,7 @@ GameResultUI& BuildResult(const UiFactory& ui, GameObject& root) {
 
     GameObject& waveObject = ui.Placed("WaveReached", panel, {0.5f, 1.f}, {0.f, -352.f}, {540.f, 40.f});
     engine::Text& wave = ui.Label(waveObject, "", theme.Fonts.Small, theme.Colors.TextDim);
-    GameObject& badge = ui.Placed("NewHighScore", panel, {1.f, 1.f}, {-30.f, 18.f}, {330.f, 62.f});
+    GameObject& badge = ui.Placed("NewHighScore", panel, {1.f, 1.f}, {-110.f, 40.f}, {330.f, 62.f});
     ui.FramedPanel(badge, theme.Colors.Danger, theme.Colors.Gold);
     GameObject& badgeTextObject = ui.Stretched("Caption", badge);
     engine::Text& badgeText =

@@ -21,6 +21,7 @@ engine::GameObject& MakeCanvas(engine::World& world, const UiTheme& theme, const
     canvas.ScaleMode = engine::CanvasScaleMode::ScaleWithScreenSize;
     canvas.ReferenceResolution = theme.ReferenceResolution;
     canvas.MatchWidthOrHeight = theme.MatchWidthOrHeight;
+    canvas.FitReference = theme.FitReference;
     canvas.SortOrder = sortOrder;
     return root;
 }

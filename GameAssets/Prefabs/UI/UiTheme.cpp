@@ -111,6 +111,7 @@ UiTheme::UiTheme(const engine::Json& ui) : _values(ui.is_object() ? ui : engine:
     MatchWidthOrHeight =
         std::clamp(design::Float(canvas, "matchWidthOrHeight", MatchWidthOrHeight), 0.f, 1.f);
     SortOrder = design::Int(canvas, "sortOrder", SortOrder);
+    FitReference = design::Bool(canvas, "fitReference", FitReference);
 
     PanelSprite = MakePanel(Layout.Radius);
     ButtonSprite = MakeButton(Layout.Radius * 0.8f);

@@ -71,6 +71,7 @@ public:
     UiMetrics Layout;
     engine::Vec2 ReferenceResolution{1280.f, 720.f};
     float MatchWidthOrHeight = 1.f;
+    bool FitReference = true;
     int SortOrder = 10;
 
     // Rounded panel with a fine light rim and a darker foot, white so that an image colour tints it. Sliced.

@@ -26,7 +26,7 @@ void WaveBanner::SetSceneRefs(const SceneRefs& refs) {
 }
 
 float WaveBanner::ScaleAt(float t) {
-    if (t < POP_TIME) return 1.6f - 0.6f * (t / POP_TIME);
+    if (t < POP_TIME) return 1.25f - 0.25f * (t / POP_TIME);
     return 1.f;
 }
 
@@ -79,6 +79,8 @@ void WaveBanner::Update() {
         title->gameObject().SetActive(false);
         return;
     }
+    // Paused: the words wait under the pause menu's panel, hidden.
+    title->gameObject().SetActive(Time().TimeScale() > 0.f);
     title->FontSize = _fontSize * ScaleAt(_age);
     title->Color.a = AlphaAt(_age);
 }
