@@ -12,6 +12,7 @@
 #include "Engine/UI/Text.h"
 #include "GameAssets/Barricades/Fences/Spikes/Scripts/SpikesBarricadePart.h"
 #include "GameAssets/MainHeroes/Player/Scripts/PlayerController.h"
+#include "GameAssets/MainHeroes/Player/Scripts/PlayerHealthBar.h"
 #include "GameAssets/Scenes/GameScenes.h"
 #include "GameAssets/Scripts/Dto/GameInfo.h"
 #include "GameAssets/Scripts/Dto/Player.h"
@@ -170,6 +171,8 @@ TEST_F(GameTourTest, ASessionFromTheMenuToTheResultAndBack) {
     ASSERT_TRUE(RunUntil(
         [&] { return GameInfo::Current() != nullptr && GameInfo::Current()->WaveNumber() >= 1; }, 30 * 15));
     GameInfo& session = *GameInfo::Current();
+    Frames(4);
+    Shot("game-banner");
     session.PlayerData().AddGrenades(3);
     session.PlayerData().AddHammers(30);
 
@@ -189,6 +192,19 @@ TEST_F(GameTourTest, ASessionFromTheMenuToTheResultAndBack) {
     Frames(30 * 6);
     Shot("game-wave");
 
+    // Close up in the hero's lane: hits, numbers, a kill.
+    auto* hero = world->FindWithTag("Player")->GetComponent<PlayerController>();
+    ASSERT_NE(hero, nullptr);
+    const Line* heroLine = lines->GetLineByIndex(hero->CurrentPositionIndex());
+    ASSERT_NE(heroLine, nullptr);
+    for (int i = 0; i < 3; ++i)
+        spawner.SpawnZombieOfType(
+            ZombieType::Casual,
+            heroLine->LineStart->transform().Position() + engine::Vec3(0, 0, 12.f + 3.f * i),
+            heroLine->LineEnd->transform().Rotation(), heroLine->LineIndex);
+    Frames(18);
+    Shot("game-hits");
+
     Drag({640.f, 300.f}, {400.f, 300.f});  // to the lane on the left
     Frames(20);
     PushKey(SDLK_UP);  // a grenade
@@ -204,6 +220,8 @@ TEST_F(GameTourTest, ASessionFromTheMenuToTheResultAndBack) {
 
     // End the wave with a damaged spike fence so that the break offers the repair.
     for (auto* spikes : world->FindObjectsOfType<SpikesBarricadePart>()) spikes->RecieveDamage(1e6f);
+    Frames(6);
+    Shot("game-fence");
     ASSERT_TRUE(RunUntil(
         [&] {
             spawner.KillAllZombies();
@@ -214,9 +232,12 @@ TEST_F(GameTourTest, ASessionFromTheMenuToTheResultAndBack) {
     Shot("game-wavebreak");
 
     session.IncreaseLootBoxes(2);
-    auto* hero = world->FindWithTag("Player")->GetComponent<PlayerController>();
-    ASSERT_NE(hero, nullptr);
+    if (auto* health = hero->GetComponent<PlayerHealthBar>()) hero->RecieveDamage(health->MaxHealth() * 0.8f);
+    Frames(3);
+    Shot("game-hurt");
     hero->RecieveDamage(1e9f);
+    Frames(24);
+    Shot("game-death");
     ASSERT_TRUE(RunUntil([&] { return Showing<LootBoxUI>(); }, 30 * 10));
     Frames(5);
     Shot("game-lootbox");

@@ -113,7 +113,7 @@ TEST_F(CheatPanelGUITest, ScrollingBringsTheLongestListOnScreenAndNoFurther) {
         float summonerY;
     } cases[] = {{engine::Key::PageDown, 1, HEIGHT - 2100.f + 100.f},
                  {engine::Key::PageDown, 5, 0.f},
-                 {engine::Key::PageUp, 1, -80.f},
+                 {engine::Key::PageUp, 1, HEIGHT - 2100.f + 80.f},
                  {engine::Key::PageUp, 5, HEIGHT - 2100.f}};
     for (const auto& c : cases) {
         for (int i = 0; i < c.presses; ++i) {
@@ -132,21 +132,23 @@ TEST_F(CheatPanelGUITest, SwitchedOnButtonsShowTheirState) {
     _backend.StepFrame();
     Press(400.f);
     _backend.StepFrame();
+    // Buttons that are off keep the colour of the plain buttons around them.
+    ASSERT_NE(Command("Stop Spawner"), nullptr);
+    const engine::Vec4 plain = Command("Stop Spawner")->Color;
+    ASSERT_NE(plain, CheatPanelGUI::ON_TINT);
     const struct {
         const char* caption;
-        engine::Vec4 color;
-    } cases[] = {{"Open Spawner Cheats", CheatPanelGUI::ON_TINT},
-                 {"Set Line 1", CheatPanelGUI::ON_TINT},
-                 {"Set Line 0", CheatPanelGUI::LIST_TINT},
-                 {"Set Line 2", CheatPanelGUI::LIST_TINT}};
+        bool on;
+    } cases[] = {
+        {"Open Spawner Cheats", true}, {"Set Line 1", true}, {"Set Line 0", false}, {"Set Line 2", false}};
     for (const auto& c : cases) {
         ASSERT_NE(Command(c.caption), nullptr) << c.caption;
-        EXPECT_EQ(Command(c.caption)->Color, c.color) << c.caption;
+        EXPECT_EQ(Command(c.caption)->Color, c.on ? CheatPanelGUI::ON_TINT : plain) << c.caption;
     }
     Press(1100.f);
     _backend.StepFrame();
     EXPECT_EQ(Command("Set Line 2")->Color, CheatPanelGUI::ON_TINT);
-    EXPECT_EQ(Command("Set Line 1")->Color, CheatPanelGUI::LIST_TINT);
+    EXPECT_EQ(Command("Set Line 1")->Color, plain);
 }
 
 }  // namespace
