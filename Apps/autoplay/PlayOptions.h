@@ -26,7 +26,7 @@ struct PlayOptions {
     long long MenuTimeoutFrames = 60LL * 60;
 
     static constexpr const char* USAGE =
-        "Usage: deadlanes-autoplay [--sessions N] [--seed S] [--strategy idle|competent|monkey]\n"
+        "Usage: deadlanes-autoplay [--sessions N] [--seed S] [--strategy idle|novice|competent|monkey]\n"
         "                          [--max-frames N] [--store-dir PATH] [--cheats] [--fresh-profile]\n"
         "                          [--screen WIDTHxHEIGHT]\n"
         "       deadlanes-autoplay --until-menu   (time the start-up to the first main-menu frame)\n";
