@@ -39,6 +39,9 @@ void main() {
 )";
 
 constexpr float MAX_PIXEL_HEIGHT = 400.f;
+// Labels are tested at a point this far in front of them, so that the thing a label floats over (a zombie
+// walking into its own damage number) does not hide it, while walls and buildings still do.
+constexpr float DEPTH_BIAS = 1.5f;
 
 std::uint32_t Pack(const Vec4& c) {
     const auto byte = [](float v) {
@@ -138,8 +141,13 @@ int GlLabelRenderer::Draw(const RenderRegistry& registry, const Camera& camera, 
     RenderList::CollectLabels(registry, camera, targetSize, _labels);
     if (_labels.empty()) return 0;
     _vertices.clear();
+    const Vec3 eye = camera.transform().Position();
     for (const LabelInstance& item : _labels) {
-        const Vec4 clip = viewProjection * Vec4(item.label->transform().Position(), 1.f);
+        const Vec3 at = item.label->transform().Position();
+        const float distance = glm::distance(at, eye);
+        const float bias = std::min(DEPTH_BIAS, std::max(0.f, distance - camera.NearClip() * 2.f));
+        const Vec3 tested = distance > 1e-4f ? at + (eye - at) * (bias / distance) : at;
+        const Vec4 clip = viewProjection * Vec4(tested, 1.f);
         if (clip.w <= 0.f) continue;
         AddText(item, std::clamp(clip.z / clip.w, -1.f, 1.f));
     }
