@@ -54,7 +54,7 @@ void HurtVignette::Update() {
             if (_beatClock >= BEAT_INTERVAL) _beatClock = 0.f;
             // Two quick thumps per beat, like a heart.
             const float t = _beatClock / BEAT_INTERVAL;
-            beat = 0.28f + 0.22f * std::exp(-t * 14.f) + 0.14f * std::exp(-std::abs(t - 0.22f) * 20.f);
+            beat = 0.3f + 0.4f * std::exp(-t * 14.f) + 0.25f * std::exp(-std::abs(t - 0.22f) * 20.f);
         } else {
             _beatClock = 0.f;
         }
