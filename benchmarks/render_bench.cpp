@@ -2,11 +2,11 @@
 // multisampling and render scale choices.
 // The windowed case needs a display: xvfb-run -a -s "-screen 0 1280x720x24"
 // build/release/benchmarks/render_bench
+#include "Apps/demoscene/DemoScene.h"
 #include "Engine/Core/World.h"
 #include "Engine/Platform/Headless/HeadlessBackend.h"
 #include "Engine/Platform/Sdl/SdlApp.h"
 #include "Engine/Render/Camera.h"
-#include "Engine/Render/DemoScene.h"
 #include "Engine/Render/Frustum.h"
 #include "Engine/Render/RenderList.h"
 #include "Engine/Render/RenderRegistry.h"
@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr engine::DemoSceneOptions HEAVY{.litObjects = 500, .particleBudget = 2000, .movingCamera = true};
+constexpr demo::DemoSceneOptions HEAVY{.litObjects = 500, .particleBudget = 2000, .movingCamera = true};
 
 engine::WorldConfig BenchWorld() {
     return engine::WorldConfig{.dataDirectory =
@@ -37,7 +37,7 @@ void BM_DemoFrame(benchmark::State& state) {
         state.SkipWithError(app.Error().c_str());
         return;
     }
-    engine::DemoScene::Build(world, HEAVY);
+    demo::DemoScene::Build(world, HEAVY);
     world.Service<engine::RenderSettings>().RenderScale = static_cast<float>(state.range(1)) / 100.f;
     for (int i = 0; i < 60; ++i) app.RunFrame();  // particles reach their steady count
     for (auto _ : state) app.RunFrame();
@@ -61,7 +61,7 @@ BENCHMARK(BM_DemoFrame)
 // The CPU side of a frame: world step (particles, camera) and gathering the visible batches.
 void BM_DemoSimulateAndGather(benchmark::State& state) {
     engine::World world(BenchWorld());
-    engine::DemoScene::Build(world, HEAVY);
+    demo::DemoScene::Build(world, HEAVY);
     engine::HeadlessBackend backend(world);
     backend.StepFrames(60);
     engine::RenderList list;

@@ -7,6 +7,7 @@
 #include "GameAssets/Prefabs/Art/ArtData.h"
 #include "GameAssets/Prefabs/Art/ArtGallery.h"
 #include "GameAssets/Scenes/DesignData.h"
+#include "GameAssets/Scenes/GameScenes.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -46,7 +47,7 @@ int main(int argc, char** argv) {
     }
     if (!screenshot.empty() && frames <= 0) frames = 60;
 
-    engine::World world;
+    engine::World world(engine::WorldConfig{.appFolder = scenes::APP_FOLDER});
     world.Time().SetTargetFrameRate(60);
     engine::sdl::SdlAppConfig config;
     config.title = "Dead Lanes art gallery";

@@ -1,7 +1,6 @@
 #include "DemoUi.h"
 
 #include "Engine/Audio/AudioSource.h"
-#include "Engine/Audio/Synth.h"
 #include "Engine/Core/World.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
@@ -9,6 +8,7 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/SpriteLibrary.h"
 #include "Engine/UI/Text.h"
+#include "GameAssets/Prefabs/Audio/GameSounds.h"
 
 #include <string>
 
@@ -46,7 +46,7 @@ void BuildDemoUi(engine::World& world) {
     auto& button = buttonObject.AddComponent<engine::Button>();
     engine::Text& caption = AddLabel(world, buttonObject, "Click me", 40.f);
     auto& click = buttonObject.AddComponent<engine::AudioSource>();
-    click.Clip = engine::Synth::ButtonClick();
+    click.Clip = GameSounds::ButtonClick();
 
     engine::Ref<engine::Text> captionRef = &caption;
     engine::Ref<engine::AudioSource> clickRef = &click;

@@ -7,6 +7,7 @@
 //   --bench-frames N   frames timed by --bench-demo and --bench-wave (default 300)
 //   --msaa N           samples per pixel (default 4; 1 turns multisampling off)
 //   --hidden           do not show the window (captures, benchmarks)
+#include "Apps/demoscene/DemoScene.h"
 #include "BusyWaveBench.h"
 #include "DemoUi.h"
 #include "Engine/Core/Log.h"
@@ -15,7 +16,6 @@
 #include "Engine/Platform/Sdl/SdlAudioOutput.h"
 #include "Engine/Platform/Sdl/UiDrawer.h"
 #include "Engine/Platform/Sdl/UiFonts.h"
-#include "Engine/Render/DemoScene.h"
 #include "Engine/Render/Display.h"
 #include "GameAssets/Scenes/GameScenes.h"
 
@@ -117,7 +117,7 @@ int main(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, options)) return 2;
 
-    engine::World world;
+    engine::World world(engine::WorldConfig{.appFolder = scenes::APP_FOLDER});
     world.Time().SetTargetFrameRate(60);
     engine::sdl::SdlAppConfig config;
     config.title = "Dead Lanes";
@@ -145,12 +145,12 @@ int main(int argc, char** argv) {
     appKeys.AddComponent<FullscreenKey>();
     appKeys.DontDestroyOnLoad();
     if (options.demo || options.bench) {
-        engine::DemoSceneOptions demo;
+        demo::DemoSceneOptions demoOptions;
         if (options.bench) {
-            demo.litObjects = 500;
-            demo.particleBudget = 2000;
+            demoOptions.litObjects = 500;
+            demoOptions.particleBudget = 2000;
         }
-        engine::DemoScene::Build(world, demo);
+        demo::DemoScene::Build(world, demoOptions);
         BuildDemoUi(world);
     } else {
         world.Random().Seed(static_cast<std::uint32_t>(

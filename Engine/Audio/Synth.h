@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -43,26 +44,24 @@ struct NoiseSpec {
     std::uint32_t Seed = 1u;
 };
 
-// Short sound effects made in code, so the game needs no sound files. Every clip is mono at 44100 Hz,
-// normalised below full scale, and the same on every call.
+// Layers added at start times, each brought to the same peak first so that gains say how loud it is.
+class SynthTrack {
+public:
+    void Add(float start, std::vector<float> layer, float gain);
+    void Tone(float start, const ToneSpec& tone);
+    void Noise(float start, const NoiseSpec& noise);
+    // The mix, normalised to peakLevel.
+    std::shared_ptr<const AudioClip> Finish(std::string name, float peakLevel = 0.9f);
+
+private:
+    std::vector<float> _samples;
+};
+
+// Sound clips made in code from single voices; mono at 44100 Hz and the same on every call.
 class Synth {
 public:
     static std::shared_ptr<const AudioClip> Tone(std::string name, const ToneSpec& tone);
     static std::shared_ptr<const AudioClip> Noise(std::string name, const NoiseSpec& noise);
-
-    static std::shared_ptr<const AudioClip> PistolShot();
-    static std::shared_ptr<const AudioClip> RifleShot();
-    static std::shared_ptr<const AudioClip> ShotgunShot();
-    static std::shared_ptr<const AudioClip> RocketLaunch();
-    static std::shared_ptr<const AudioClip> Explosion();
-    static std::shared_ptr<const AudioClip> BulletHit();
-    // A few voices: the variant shifts pitch and texture.
-    static std::shared_ptr<const AudioClip> ZombieGrowl(int variant = 0);
-    static std::shared_ptr<const AudioClip> PickUp();
-    static std::shared_ptr<const AudioClip> CoinPickUp();
-    static std::shared_ptr<const AudioClip> Heal();
-    static std::shared_ptr<const AudioClip> Hurt();
-    static std::shared_ptr<const AudioClip> ButtonClick();
 };
 
 }  // namespace engine

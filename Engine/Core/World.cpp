@@ -12,8 +12,9 @@ const char* Application::Version() {
 }
 
 World::World(WorldConfig config)
-    : _dataDirectory(config.dataDirectory.empty() ? KeyValueStore::DefaultDirectory(config.appFolder)
-                                                  : config.dataDirectory),
+    : _dataDirectory(!config.dataDirectory.empty() ? config.dataDirectory
+                     : config.appFolder.empty()    ? std::filesystem::path(".")
+                                                   : KeyValueStore::DefaultDirectory(config.appFolder)),
       _random(config.seed),
       _sdk(std::make_unique<LocalPublisherSdk>(_dataDirectory)) {}
 

@@ -25,10 +25,10 @@
 namespace engine {
 
 struct WorldConfig {
-    // Folder of the user's data (store, events log). Empty: the user's data folder for `appFolder`.
-    // Only test harnesses and the headless tools set it.
-    std::filesystem::path dataDirectory;
-    std::string appFolder = "deadlanes";
+    // Folder of the user's data (store, events log). Empty: the user's data folder named `appFolder`
+    // (the working directory when that is empty too). Only test harnesses and the headless tools set it.
+    std::filesystem::path dataDirectory{};
+    std::string appFolder{};
     std::uint32_t seed = 12345u;
 };
 

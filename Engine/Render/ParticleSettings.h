@@ -35,12 +35,6 @@ struct ParticleSettings {
     Vec4 EndColor{1.f, 1.f, 1.f, 0.f};
     ParticleBlend Blend = ParticleBlend::Alpha;
     std::uint32_t Seed = 1u;
-
-    // Starting points for the usual effects.
-    static ParticleSettings Burst(const Vec4& color, int count = 40);
-    static ParticleSettings Spray(const Vec4& color, float rate = 60.f);
-    static ParticleSettings Puff(const Vec4& color, int count = 12);
-    static ParticleSettings Sparks(const Vec4& color, int count = 30);
 };
 
 }  // namespace engine

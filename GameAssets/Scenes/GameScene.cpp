@@ -1,6 +1,5 @@
 #include "GameAssets/Scenes/GameScene.h"
 
-#include "Engine/Audio/Synth.h"
 #include "Engine/Core/World.h"
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Render/RenderSettings.h"
@@ -10,6 +9,7 @@
 #include "GameAssets/Prefabs/Art/DuskLighting.h"
 #include "GameAssets/Prefabs/Art/RenderLooks.h"
 #include "GameAssets/Prefabs/Art/StreetBuilder.h"
+#include "GameAssets/Prefabs/Audio/GameSounds.h"
 #include "GameAssets/Prefabs/Barricades/BarricadeLayout.h"
 #include "GameAssets/Prefabs/Hero/HeroPrefab.h"
 #include "GameAssets/Prefabs/Hero/ShopCatalog.h"
@@ -86,7 +86,7 @@ void GameScene::Build(engine::World& world, const DesignData& data) {
     uiInputs.Barricades = &barricades;
     uiInputs.Goods = ShopCatalog::ReadGoods(data);
     uiInputs.Skins = ShopCatalog::ReadSkins(data);
-    uiInputs.ClickClip = std::const_pointer_cast<engine::AudioClip>(engine::Synth::ButtonClick());
+    uiInputs.ClickClip = std::const_pointer_cast<engine::AudioClip>(GameSounds::ButtonClick());
     const UiScreens screens = BuildGameScreens(world, data, uiInputs);
 
     engine::GameObject& controls = world.CreateObject("keyboard_gestures");

@@ -1,6 +1,5 @@
 #include "GameAssets/Prefabs/Hero/HeroPrefab.h"
 
-#include "Engine/Audio/Synth.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/World.h"
 #include "Engine/Physics/BoxCollider.h"
@@ -17,6 +16,7 @@
 #include "GameAssets/Prefabs/Art/BarModel.h"
 #include "GameAssets/Prefabs/Art/CharacterDresser.h"
 #include "GameAssets/Prefabs/Art/RenderLooks.h"
+#include "GameAssets/Prefabs/Audio/GameSounds.h"
 #include "GameAssets/Prefabs/Hero/EffectPrefabs.h"
 #include "GameAssets/Prefabs/Hero/HeroBar.h"
 #include "GameAssets/Prefabs/Hero/ProjectilePrefabs.h"
@@ -66,8 +66,8 @@ HeroParts HeroPrefab::Build(const PrefabContext& ctx, CameraController* camera, 
     player._rewardEffect = EffectPrefabs::Attach(world, ctx.Art, "reward_sparkles", fxPoint, "reward_fx");
     player._rageEffect = EffectPrefabs::Attach(world, ctx.Art, "rage_aura", object, "rage_fx");
     player._damageFx = EffectPrefabs::Attach(world, ctx.Art, "blood_hero", fxPoint, "damage_fx");
-    player._wounded = engine::Synth::Hurt();
-    player._healed = engine::Synth::Heal();
+    player._wounded = GameSounds::Hurt();
+    player._healed = GameSounds::Heal();
     player._enemyLayer = engine::LayerBit(ctx.Layers.Zombie);
     player._runSpeed = design::Float(hero, "runSpeed", 4.f);
     player._cameraController = camera;

@@ -1,7 +1,6 @@
 #include "GameAssets/Prefabs/Hero/SkinPrefabs.h"
 
 #include "Engine/Animation/Animator.h"
-#include "Engine/Audio/Synth.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/World.h"
 #include "Engine/Render/ParticleSystem.h"
@@ -10,6 +9,7 @@
 #include "GameAssets/MainHeroes/Player/Scripts/SkinsController/SkinController.h"
 #include "GameAssets/Prefabs/Art/CharacterDresser.h"
 #include "GameAssets/Prefabs/Art/CharacterPoser.h"
+#include "GameAssets/Prefabs/Audio/GameSounds.h"
 #include "GameAssets/Prefabs/Hero/EffectPrefabs.h"
 #include "GameAssets/Prefabs/Hero/ProjectilePrefabs.h"
 #include "GameAssets/Prefabs/Hero/SkinAnimatorBuilder.h"
@@ -22,13 +22,13 @@ namespace {
 std::shared_ptr<const engine::AudioClip> ShotSound(WeaponType type) {
     switch (type) {
         case WeaponType::Automat:
-            return engine::Synth::RifleShot();
+            return GameSounds::RifleShot();
         case WeaponType::Shotgun:
-            return engine::Synth::ShotgunShot();
+            return GameSounds::ShotgunShot();
         case WeaponType::Rpg:
-            return engine::Synth::RocketLaunch();
+            return GameSounds::RocketLaunch();
         default:
-            return engine::Synth::PistolShot();
+            return GameSounds::PistolShot();
     }
 }
 

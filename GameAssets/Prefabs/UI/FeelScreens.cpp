@@ -3,7 +3,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Sprite.h"
 #include "Engine/UI/Text.h"
-#include "GameAssets/Prefabs/UI/FeelSounds.h"
+#include "GameAssets/Prefabs/Audio/FeelSounds.h"
 #include "GameAssets/Prefabs/UI/ScreenBuilders.h"
 #include "GameAssets/UI/GameFeelUI/Scripts/DeathMoment.h"
 #include "GameAssets/UI/GameFeelUI/Scripts/FenceAlarm.h"

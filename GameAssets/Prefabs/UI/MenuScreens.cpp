@@ -5,7 +5,7 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/SpriteLibrary.h"
 #include "Engine/UI/Text.h"
-#include "GameAssets/Prefabs/UI/FeelSounds.h"
+#include "GameAssets/Prefabs/Audio/FeelSounds.h"
 #include "GameAssets/Prefabs/UI/ScreenBuilders.h"
 #include "GameAssets/Prefabs/UI/UiPulse.h"
 #include "GameAssets/UI/GameFeelUI/Scripts/ResultFlourish.h"

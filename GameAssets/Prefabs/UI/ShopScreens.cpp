@@ -6,7 +6,7 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/SpriteLibrary.h"
 #include "Engine/UI/Text.h"
-#include "GameAssets/Prefabs/UI/FeelSounds.h"
+#include "GameAssets/Prefabs/Audio/FeelSounds.h"
 #include "GameAssets/Prefabs/UI/ScreenBuilders.h"
 #include "GameAssets/Prefabs/UI/UiArt.h"
 #include "GameAssets/UI/GameFeelUI/Scripts/DeniedShake.h"

@@ -2,7 +2,6 @@
 
 #include "Engine/Animation/Animator.h"
 #include "Engine/Audio/AudioSource.h"
-#include "Engine/Audio/Synth.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/World.h"
 #include "Engine/Physics/BoxCollider.h"
@@ -12,6 +11,7 @@
 #include "GameAssets/Common/Scripts/HitFx.h"
 #include "GameAssets/Prefabs/Art/CharacterDresser.h"
 #include "GameAssets/Prefabs/Art/DamageTextLook.h"
+#include "GameAssets/Prefabs/Audio/GameSounds.h"
 #include "GameAssets/Prefabs/Hero/EffectPrefabs.h"
 #include "GameAssets/Prefabs/Zombies/DamageNumberPrefab.h"
 #include "GameAssets/Prefabs/Zombies/ZombieAnimatorBuilder.h"
@@ -160,9 +160,8 @@ std::vector<ZombieTypePrefabPair> ZombiePrefabs::Build(const PrefabContext& cont
         shared->Design = ZombieKindDesign::Read(file, type, context.Layers);
         shared->Controller = ZombieAnimatorBuilder::Build(shared->Design.Name, shared->Design.Clips,
                                                           type == ::ZombieType::Courier ? 1.f : 0.f);
-        for (int variant : shared->Design.Growls)
-            shared->Growls.push_back(engine::Synth::ZombieGrowl(variant));
-        if (type == ::ZombieType::Soldier) shared->ShotClip = engine::Synth::RifleShot();
+        for (int variant : shared->Design.Growls) shared->Growls.push_back(GameSounds::ZombieGrowl(variant));
+        if (type == ::ZombieType::Soldier) shared->ShotClip = GameSounds::RifleShot();
         shared->DamageNumber = damageNumber;
         shared->DeathDust = deathDust;
         shared->Layers = context.Layers;

@@ -92,7 +92,15 @@ TEST_F(ParticleSystemTest, FrozenAtTimeScaleZero) {
 }
 
 TEST_F(ParticleSystemTest, SameSettingsGiveTheSameParticles) {
-    ParticleSettings s = ParticleSettings::Sparks(Vec4(1.f), 16);
+    ParticleSettings s;
+    s.Duration = 0.2f;
+    s.BurstCount = 16;
+    s.LifetimeMin = 0.25f;
+    s.LifetimeMax = 0.6f;
+    s.StartSpeedMin = 5.f;
+    s.StartSpeedMax = 10.f;
+    s.SpreadAngle = 60.f;
+    s.Gravity = Vec3(0.f, -12.f, 0.f);
     auto& a = Make(s);
     auto& b = Make(s);
     a.Play();

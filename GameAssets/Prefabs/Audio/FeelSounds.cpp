@@ -1,4 +1,4 @@
-#include "GameAssets/Prefabs/UI/FeelSounds.h"
+#include "GameAssets/Prefabs/Audio/FeelSounds.h"
 
 #include "Engine/Audio/Synth.h"
 

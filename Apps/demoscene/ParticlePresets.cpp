@@ -1,25 +1,13 @@
-#include "Engine/Render/ParticleSettings.h"
+#include "Apps/demoscene/ParticlePresets.h"
 
-namespace engine {
+namespace demo {
 
-ParticleSettings ParticleSettings::Burst(const Vec4& color, int count) {
-    ParticleSettings s;
-    s.Duration = 0.5f;
-    s.BurstCount = count;
-    s.LifetimeMin = 0.5f;
-    s.LifetimeMax = 0.9f;
-    s.StartSpeedMin = 3.f;
-    s.StartSpeedMax = 7.f;
-    s.SpreadAngle = 180.f;
-    s.Drag = 2.f;
-    s.StartSize = 0.45f;
-    s.EndSize = 0.15f;
-    s.StartColor = color;
-    s.EndColor = Vec4(Vec3(color) * 0.5f, 0.f);
-    return s;
-}
+using engine::ParticleBlend;
+using engine::ParticleSettings;
+using engine::Vec3;
+using engine::Vec4;
 
-ParticleSettings ParticleSettings::Spray(const Vec4& color, float rate) {
+ParticleSettings ParticlePresets::Spray(const Vec4& color, float rate) {
     ParticleSettings s;
     s.Duration = 1.f;
     s.Looping = true;
@@ -37,7 +25,7 @@ ParticleSettings ParticleSettings::Spray(const Vec4& color, float rate) {
     return s;
 }
 
-ParticleSettings ParticleSettings::Puff(const Vec4& color, int count) {
+ParticleSettings ParticlePresets::Puff(const Vec4& color, int count) {
     ParticleSettings s;
     s.Duration = 0.3f;
     s.BurstCount = count;
@@ -56,7 +44,7 @@ ParticleSettings ParticleSettings::Puff(const Vec4& color, int count) {
     return s;
 }
 
-ParticleSettings ParticleSettings::Sparks(const Vec4& color, int count) {
+ParticleSettings ParticlePresets::Sparks(const Vec4& color, int count) {
     ParticleSettings s;
     s.Duration = 0.2f;
     s.BurstCount = count;
@@ -74,4 +62,4 @@ ParticleSettings ParticleSettings::Sparks(const Vec4& color, int count) {
     return s;
 }
 
-}  // namespace engine
+}  // namespace demo

@@ -1,4 +1,6 @@
-#include "Engine/Render/DemoScene.h"
+#include "Apps/demoscene/DemoScene.h"
+
+#include "Apps/demoscene/ParticlePresets.h"
 
 #include "Engine/Core/World.h"
 #include "Engine/Render/Camera.h"
@@ -11,7 +13,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace engine {
+namespace demo {
+
+using namespace engine;
 
 namespace {
 constexpr float LANE_SPACING = 3.2f;
@@ -156,7 +160,7 @@ void BuildActors(World& world) {
 
 void BuildEffects(World& world, int budget) {
     // Fire on a barrel, smoke above it, sparks off the barricade, a dust puff.
-    auto fire = ParticleSettings::Spray(Vec4(1.f, 0.55f, 0.15f, 1.f), 40.f);
+    auto fire = ParticlePresets::Spray(Vec4(1.f, 0.55f, 0.15f, 1.f), 40.f);
     fire.Blend = ParticleBlend::Additive;
     fire.Gravity = Vec3(0.f, 2.5f, 0.f);
     fire.StartSpeedMin = 0.6f;
@@ -168,14 +172,14 @@ void BuildEffects(World& world, int budget) {
     fire.LifetimeMin = 0.6f;
     fire.LifetimeMax = 1.f;
     fire.EmitRadius = 0.25f;
-    auto smoke = ParticleSettings::Puff(Vec4(0.35f, 0.35f, 0.37f, 0.55f), 0);
+    auto smoke = ParticlePresets::Puff(Vec4(0.35f, 0.35f, 0.37f, 0.55f), 0);
     smoke.Looping = true;
     smoke.EmissionRate = 8.f;
     smoke.Gravity = Vec3(0.3f, 1.2f, 0.f);
     smoke.LifetimeMin = 2.f;
     smoke.LifetimeMax = 3.f;
     smoke.Seed = 7u;
-    auto sparks = ParticleSettings::Sparks(Vec4(1.f, 0.85f, 0.4f, 1.f), 40);
+    auto sparks = ParticlePresets::Sparks(Vec4(1.f, 0.85f, 0.4f, 1.f), 40);
     sparks.LifetimeMin = 0.4f;
     sparks.LifetimeMax = 0.8f;
     sparks.StartSize = 0.2f;
@@ -187,12 +191,12 @@ void BuildEffects(World& world, int budget) {
     AddEffect(world, "smoke", FIRE_SPOT + Vec3(0.f, 2.2f, 0.f), math::Up, smoke);
     AddEffect(world, "sparks", {0.f, 0.7f, 3.2f}, Vec3(0.f, 0.6f, 1.f), sparks, 0.5f);
     AddEffect(world, "dust", {LANE_SPACING, 0.3f, 14.f}, math::Up,
-              ParticleSettings::Puff(Vec4(0.7f, 0.65f, 0.55f, 0.5f)), 1.7f);
+              ParticlePresets::Puff(Vec4(0.7f, 0.65f, 0.55f, 0.5f)), 1.7f);
     // Extra fountains to reach the budget: alive ≈ rate × mean lifetime.
     const int fountains = extra > 0 ? std::max(1, extra / 200) : 0;
     for (int i = 0; i < fountains; ++i) {
         auto spray =
-            ParticleSettings::Spray(Vec4(0.55f, 0.8f, 1.f, 0.8f), static_cast<float>(extra / fountains));
+            ParticlePresets::Spray(Vec4(0.55f, 0.8f, 1.f, 0.8f), static_cast<float>(extra / fountains));
         spray.MaxParticles = extra / fountains + 50;
         spray.Seed = 11u + static_cast<std::uint32_t>(i);
         const float side = i % 2 == 0 ? -1.f : 1.f;
@@ -239,4 +243,4 @@ void DemoRepeatEffect::Update() {
     if (auto* effect = GetComponent<ParticleSystem>()) effect->Play();
 }
 
-}  // namespace engine
+}  // namespace demo

@@ -4,8 +4,14 @@
 #include "Engine/Core/MathUtil.h"
 
 namespace engine {
-
 class World;
+}
+
+namespace demo {
+
+using engine::Component;
+using engine::Vec3;
+using engine::World;
 
 struct DemoSceneOptions {
     int litObjects = 140;      // shapes on the ground, the lanes' props included
@@ -14,8 +20,8 @@ struct DemoSceneOptions {
 };
 
 // A small scene that shows what the renderer does: lit shapes on a ground plane, shadows, fog, sky,
-// glowing objects, particles, a 3D label and a fill bar. Used by the app until the game exists, by the
-// windowed tests and by the frame-time benchmark.
+// glowing objects, particles, a 3D label and a fill bar. Used by the game program's
+// demonstration mode and by the frame-time benchmark.
 class DemoScene {
 public:
     static void Build(World& world, const DemoSceneOptions& options = {});
@@ -44,4 +50,4 @@ private:
     float _elapsed = 0.f;
 };
 
-}  // namespace engine
+}  // namespace demo
