@@ -59,10 +59,10 @@ GameObject& BuildCard(const UiFactory& ui) {
     engine::Image& preview = ui.Picture(pictureObject, nullptr);
     GameObject& nameObject = ui.Spanned("Name", card, {0.f, 0.f}, {1.f, 0.f}, {8.f, 62.f, 8.f, -96.f});
     engine::Text& name = ui.Label(nameObject, "", theme.Fonts.Small, theme.Colors.Text);
-    // Above the picture, clear of it.
-    GameObject& countObject = ui.Spanned("Count", card, {0.f, 1.f}, {1.f, 1.f}, {10.f, -34.f, 12.f, 4.f});
+    // In the card's upper left corner, clear of the grenade's fuse at the picture's upper right.
+    GameObject& countObject = ui.Spanned("Count", card, {0.f, 1.f}, {1.f, 1.f}, {12.f, -34.f, 12.f, 4.f});
     engine::Text& count =
-        ui.Label(countObject, "", theme.Fonts.Small * 0.9f, theme.Colors.Gold, TextAnchor::MiddleRight);
+        ui.Label(countObject, "", theme.Fonts.Small * 0.9f, theme.Colors.Gold, TextAnchor::MiddleLeft);
     count.Outline = true;
 
     auto& component = card.AddComponent<GameShopCardUI>();
