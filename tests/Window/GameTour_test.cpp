@@ -10,6 +10,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
+#include "GameAssets/Barricades/Fences/PlayerSandbags/Scripts/PlayerSandbagsBarricadePart.h"
 #include "GameAssets/Barricades/Fences/Spikes/Scripts/SpikesBarricadePart.h"
 #include "GameAssets/MainHeroes/Player/Scripts/PlayerController.h"
 #include "GameAssets/MainHeroes/Player/Scripts/PlayerHealthBar.h"
@@ -220,7 +221,11 @@ TEST_F(GameTourTest, ASessionFromTheMenuToTheResultAndBack) {
 
     // End the wave with a damaged spike fence so that the break offers the repair.
     for (auto* spikes : world->FindObjectsOfType<SpikesBarricadePart>()) spikes->RecieveDamage(1e6f);
-    Frames(6);
+    // A sandbag fence breaks: its lane flashes and the warning shows.
+    const auto sandbags = world->FindObjectsOfType<PlayerSandbagsBarricadePart>();
+    ASSERT_FALSE(sandbags.empty());
+    sandbags.front()->RecieveDamage(1e6f);
+    Frames(8);
     Shot("game-fence");
     ASSERT_TRUE(RunUntil(
         [&] {
