@@ -30,7 +30,7 @@ std::shared_ptr<const engine::Sprite> EdgeGlow(int width, int height, Vec4 color
             const float u = std::abs((static_cast<float>(x) + 0.5f) / static_cast<float>(width) * 2.f - 1.f);
             const float v = std::abs((static_cast<float>(y) + 0.5f) / static_cast<float>(height) * 2.f - 1.f);
             // A band along the edges, thickest in the corners; the middle stays clear.
-            const float e = std::clamp((std::max(u, v) - 0.6f) / 0.4f, 0.f, 1.f);
+            const float e = std::clamp((std::max(u, v) - 0.7f) / 0.3f, 0.f, 1.f);
             const float corner = std::clamp(u * u + v * v - 1.f, 0.f, 1.f);
             const float edge = e * e * (3.f - 2.f * e) * 0.85f + corner * 0.15f;
             const float a = std::clamp(edge, 0.f, 1.f) * color.a;
