@@ -3,6 +3,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/TimeState.h"
 #include "Engine/Core/World.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 #include "GameAssets/Scripts/Dto/GameInfo.h"
 #include "GameAssets/Scripts/Management/GameSFXManager.h"
@@ -21,6 +22,8 @@ void WaveBanner::SetSceneRefs(const SceneRefs& refs) {
     _clearedColor = refs.ClearedColor;
     if (refs.Title != nullptr) {
         _fontSize = refs.Title->FontSize;
+        if (const auto* rect = refs.Title->GetComponent<engine::RectTransform>())
+            _basePosition = rect->AnchoredPosition;
         refs.Title->gameObject().SetActive(false);
     }
 }
@@ -37,13 +40,15 @@ float WaveBanner::AlphaAt(float t) {
 }
 
 void WaveBanner::Show(const std::string& words, const engine::Vec4& color,
-                      const std::shared_ptr<const engine::AudioClip>& sound) {
+                      const std::shared_ptr<const engine::AudioClip>& sound, float raise) {
     engine::Text* title = _title.Get();
     if (title == nullptr) return;
     _showing = words;
     _age = 0.f;
     title->SetText(words);
     title->Color = color;
+    if (auto* rect = title->GetComponent<engine::RectTransform>())
+        rect->AnchoredPosition = _basePosition + engine::Vec2(0.f, raise);
     title->gameObject().SetActive(true);
     if (sound)
         GameSFXManager::Instance(GetWorld()).Play2DSound(std::const_pointer_cast<engine::AudioClip>(sound));
@@ -62,13 +67,13 @@ void WaveBanner::Update() {
         if (session->WaveNumber() > _lastWave) {
             _lastWave = session->WaveNumber();
             _breakShown = false;
-            Show("WAVE " + std::to_string(_lastWave), _waveColor, _waveStartSound);
+            Show("WAVE " + std::to_string(_lastWave), _waveColor, _waveStartSound, WAVE_RAISE);
         }
         const PrepareForWaveUI* waveBreak = _waveBreak.Get();
         const bool inBreak = waveBreak != nullptr && waveBreak->IsActive();
         if (inBreak && !_breakShown) {
             _breakShown = true;
-            Show("WAVE CLEARED", _clearedColor, _waveClearedSound);
+            Show("WAVE CLEARED", _clearedColor, _waveClearedSound, 0.f);
         }
     }
     engine::Text* title = _title.Get();

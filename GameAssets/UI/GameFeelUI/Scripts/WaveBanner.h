@@ -34,6 +34,9 @@ public:
     static constexpr float SHOW_TIME = 1.4f;
     static constexpr float POP_TIME = 0.18f;
     static constexpr float FADE_TIME = 0.35f;
+    // "WAVE N" stands this much higher than "WAVE CLEARED" (canvas units): above the first lessons' panel,
+    // where the break's countdown will be.
+    static constexpr float WAVE_RAISE = 230.f;
 
     // Scale and opacity of the words `t` seconds after they appeared.
     static float ScaleAt(float t);
@@ -44,7 +47,7 @@ public:
 
 private:
     void Show(const std::string& words, const engine::Vec4& color,
-              const std::shared_ptr<const engine::AudioClip>& sound);
+              const std::shared_ptr<const engine::AudioClip>& sound, float raise);
 
     engine::Ref<engine::Text> _title;
     engine::Ref<ControlButtonUI> _hud;
@@ -54,6 +57,7 @@ private:
     engine::Vec4 _waveColor{1.f};
     engine::Vec4 _clearedColor{1.f};
     float _fontSize = 0.f;
+    engine::Vec2 _basePosition{0.f};
     const GameInfo* _session = nullptr;
     int _lastWave = 0;
     bool _breakShown = false;
