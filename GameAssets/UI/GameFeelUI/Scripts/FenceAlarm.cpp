@@ -28,8 +28,8 @@ void FenceAlarm::SetSceneRefs(const SceneRefs& refs) {
 
 float FenceAlarm::FlashAt(float t) {
     if (t < 0.f || t >= FLASH_TIME) return 0.f;
-    const float blink = 0.5f + 0.5f * std::cos(t / FLASH_TIME * 3.f * 2.f * 3.14159265f);
-    return blink * (1.f - t / FLASH_TIME);
+    const float blink = 0.6f + 0.4f * std::cos(t / FLASH_TIME * 3.f * 2.f * 3.14159265f);
+    return blink * (1.f - 0.5f * t / FLASH_TIME);
 }
 
 void FenceAlarm::Rescan() {
@@ -108,5 +108,5 @@ void FenceAlarm::Update() {
         return;
     }
     const float blink = 0.5f + 0.5f * std::cos(_warningAge / FLASH_TIME * 6.f * 3.14159265f);
-    warning->Color.a = 0.45f + 0.55f * blink;
+    warning->Color.a = 0.7f + 0.3f * blink;
 }

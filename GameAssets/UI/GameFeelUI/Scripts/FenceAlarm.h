@@ -31,7 +31,7 @@ public:
 
     static constexpr float FLASH_TIME = 1.8f;
     static constexpr float RESCAN_INTERVAL = 1.f;
-    // Flash strength `t` seconds after the break: three fading blinks.
+    // Flash strength `t` seconds after the break: three blinks that never go dark, fading to half.
     static float FlashAt(float t);
     int Alarms() const { return _alarms; }
 
