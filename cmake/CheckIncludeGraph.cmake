@@ -15,7 +15,7 @@ set(layers
     "GameAssets|gameassets|Engine/Core,Engine/Physics,Engine/Animation,Engine/Render,Engine/UI,Engine/Audio"
     "Apps/autoplay|autoplay|GameAssets,Engine/Core,Engine/Physics,Engine/Animation,Engine/Render,Engine/UI,Engine/Audio,Engine/Platform/Headless"
     "Apps/demoscene|demoscene|Engine/Core,Engine/Physics,Engine/Animation,Engine/Render,Engine/UI,Engine/Audio"
-    "Apps/deadlanes|deadlanes|Apps/demoscene,GameAssets,Engine/Core,Engine/Physics,Engine/Animation,Engine/Render,Engine/UI,Engine/Audio,Engine/Platform/Sdl"
+    "Apps/deadlanes|deadlanes|Apps/autoplay,Apps/demoscene,GameAssets,Engine/Core,Engine/Physics,Engine/Animation,Engine/Render,Engine/UI,Engine/Audio,Engine/Platform/Sdl"
     "Apps/artgallery|artgallery|GameAssets,Engine/Core,Engine/Physics,Engine/Animation,Engine/Render,Engine/UI,Engine/Audio,Engine/Platform/Sdl")
 # Third-party headers that only the library wrapping them may include.
 set(private_headers "btBullet|Engine/Physics" "SDL|Engine/Platform/Sdl" "epoxy/|Engine/Platform/Sdl"

@@ -2,10 +2,12 @@
 # Monkey sessions over many seeds, in parallel processes; fails on a crash, a sanitizer report, or a
 # session that does not get back to the main menu.
 # Usage: scripts/soak.sh PLAYER SEEDS SESSIONS_PER_SEED [MAX_FRAMES] [JOBS]
+# Every seed is recorded; the replays of failing seeds are kept in $SOAK_REPLAY_DIR (default ./soak-replays).
 # Exit code 77 (a skip for ctest) while the game's scenes show no main menu or start no session yet.
 set -uo pipefail
 player=$1; seeds=$2; sessions=${3:-1}; max_frames=${4:-36000}; jobs=${5:-$(nproc)}
 logs=$(mktemp -d "${TMPDIR:-/tmp}/deadlanes-soak.XXXXXX")
+replays=${SOAK_REPLAY_DIR:-$PWD/soak-replays}
 trap 'rm -rf "$logs"' EXIT
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:halt_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
@@ -13,7 +15,7 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 run_seed() {
     local seed=$1
     "$player" --strategy monkey --cheats --fresh-profile --seed "$seed" --sessions "$sessions" \
-        --max-frames "$max_frames" >"$logs/$seed.out" 2>"$logs/$seed.err"
+        --max-frames "$max_frames" --record "$logs/$seed.dlreplay" >"$logs/$seed.out" 2>"$logs/$seed.err"
     echo $? >"$logs/$seed.rc"
 }
 export -f run_seed
@@ -30,7 +32,10 @@ for seed in $(seq 1 "$seeds"); do
     fi
     if [ "$rc" != 0 ] || grep -qE 'ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:' "$logs/$seed.err"; then
         failed=$((failed + 1))
-        echo "seed $seed failed (exit $rc); replay: $player --strategy monkey --cheats --fresh-profile --seed $seed --sessions $sessions --max-frames $max_frames" >&2
+        mkdir -p "$replays"
+        cp "$logs/$seed.dlreplay" "$replays/seed-$seed.dlreplay" 2>/dev/null
+        echo "seed $seed failed (exit $rc); replay: $player --replay $replays/seed-$seed.dlreplay" \
+             "(or play it again: $player --strategy monkey --cheats --fresh-profile --seed $seed --sessions $sessions --max-frames $max_frames)" >&2
         grep -m5 -E 'ERROR|runtime error|SUMMARY' "$logs/$seed.err" >&2
         tail -1 "$logs/$seed.out" >&2
     fi

@@ -1,8 +1,11 @@
 #include "Apps/autoplay/AutoPlayer.h"
 
+#include "Apps/autoplay/GameReplay.h"
 #include "Apps/autoplay/HudControls.h"
 #include "Apps/autoplay/SessionObserver.h"
 #include "Apps/autoplay/Strategy.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/ReplayRecorder.h"
 #include "Engine/UI/Button.h"
 #include "GameAssets/Scenes/GameScenes.h"
 #include "GameAssets/Scripts/Dto/GameInfo.h"
@@ -52,8 +55,17 @@ AutoPlayer::AutoPlayer(PlayOptions options)
       _ui(*_world),
       _input(*_backend),
       _strategy(MakeStrategy(_options.Strategy, _options.Seed)) {
-    scenes::RegisterGameScenes(*_world, std::make_shared<DesignData>());
-    _world->LoadSceneNow(scenes::STARTUP_SCENE);
+    if (!_options.RecordPath.empty()) {
+        auto recorder = std::make_unique<engine::ReplayRecorder>(
+            _options.RecordPath, game_replay::MakeHeader(*_world, _options.Strategy));
+        if (recorder->IsOpen()) {
+            recorder->Attach(_world->Input());
+            _recorder = std::move(recorder);
+        } else {
+            engine::Log::Error("No replay: {}", recorder->Error());
+        }
+    }
+    game_replay::LoadGame(*_world);
     HookObserver();
 }
 
@@ -75,6 +87,7 @@ void AutoPlayer::HookObserver() {
 }
 
 AutoPlayer::~AutoPlayer() {
+    _recorder.reset();
     _ownedBackend.reset();
     _ownedWorld.reset();
     if (_ownsStoreDir) {

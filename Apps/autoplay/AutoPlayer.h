@@ -10,6 +10,9 @@
 #include <filesystem>
 #include <memory>
 
+namespace engine {
+class ReplayRecorder;
+}
 class Strategy;
 
 // Runs the real game headless and plays it through its screens: waits for the main menu, presses start,
@@ -43,6 +46,8 @@ public:
     UiProbe& Ui() { return _ui; }
     GestureInput& Input() { return _input; }
     const std::filesystem::path& StoreDir() const { return _storeDir; }
+    // The recording asked for with --record, once it could be opened.
+    engine::ReplayRecorder* Recorder() { return _recorder.get(); }
 
 private:
     void HookObserver();
@@ -64,5 +69,6 @@ private:
     UiProbe _ui;
     GestureInput _input;
     std::unique_ptr<Strategy> _strategy;
+    std::unique_ptr<engine::ReplayRecorder> _recorder;
     std::function<void()> _observeFrame;
 };

@@ -56,6 +56,10 @@ std::optional<PlayOptions> ParsePlayOptions(const std::vector<std::string>& args
             ok = !value.empty();
             options.StoreDir = value;
             ++i;
+        } else if ((arg == "--record" || arg == "--replay") && hasValue) {
+            ok = !value.empty();
+            (arg == "--record" ? options.RecordPath : options.ReplayPath) = value;
+            ++i;
         } else if (arg == "--screen" && hasValue) {
             ok = ParseScreen(value, options.ScreenWidth, options.ScreenHeight);
             ++i;

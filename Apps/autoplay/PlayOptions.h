@@ -24,11 +24,16 @@ struct PlayOptions {
     bool UntilMenu = false;
     // Frames to wait for the main menu before giving up.
     long long MenuTimeoutFrames = 60LL * 60;
+    // Record the run into this replay file.
+    std::filesystem::path RecordPath;
+    // Play this replay headless instead of playing (the store goes to StoreDir, else a temporary folder).
+    std::filesystem::path ReplayPath;
 
     static constexpr const char* USAGE =
         "Usage: deadlanes-autoplay [--sessions N] [--seed S] [--strategy idle|novice|competent|monkey]\n"
         "                          [--max-frames N] [--store-dir PATH] [--cheats] [--fresh-profile]\n"
-        "                          [--screen WIDTHxHEIGHT]\n"
+        "                          [--screen WIDTHxHEIGHT] [--record FILE]\n"
+        "       deadlanes-autoplay --replay FILE [--store-dir PATH]   (play a replay as fast as possible)\n"
         "       deadlanes-autoplay --until-menu   (time the start-up to the first main-menu frame)\n";
 };
 

@@ -1,11 +1,18 @@
 // Dead Lanes automatic player: plays the real game headless and prints one JSON line per session.
 #include "Apps/autoplay/AutoPlayer.h"
+#include "Apps/autoplay/GameReplay.h"
 #include "Apps/autoplay/PlayOptions.h"
 #include "Engine/Core/Json.h"
+#include "Engine/Core/ReplayCrashGuard.h"
+#include "Engine/Core/ReplayRecorder.h"
+
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -27,6 +34,34 @@ int TimeStartup(const PlayOptions& options, std::chrono::steady_clock::time_poin
     return shown ? 0 : 1;
 }
 
+// Plays a replay as fast as it can and prints one summary line per session in it.
+int PlayReplay(const PlayOptions& options) {
+    std::string error;
+    auto replay = engine::ReadReplayFile(options.ReplayPath, engine::GameVersion(), error);
+    if (!replay) {
+        std::fprintf(stderr, "deadlanes-autoplay: %s\n", error.c_str());
+        return 1;
+    }
+    if (replay->truncated)
+        std::fprintf(stderr, "deadlanes-autoplay: the replay was cut short; playing what it holds\n");
+    const bool scratch = options.StoreDir.empty();
+    const std::filesystem::path storeDir =
+        scratch ? std::filesystem::temp_directory_path() / ("deadlanes-replay-" + std::to_string(::getpid()))
+                : options.StoreDir;
+    if (scratch) {
+        std::error_code ignored;
+        std::filesystem::remove_all(storeDir, ignored);
+    }
+    const game_replay::Outcome outcome = game_replay::PlayHeadless(std::move(*replay), storeDir);
+    for (const SessionSummary& summary : outcome.Sessions)
+        std::printf("%s\n", game_replay::SummaryLine(summary).c_str());
+    if (scratch) {
+        std::error_code ignored;
+        std::filesystem::remove_all(storeDir, ignored);
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -38,12 +73,16 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options->UntilMenu) return TimeStartup(*options, processStart);
+    if (!options->ReplayPath.empty()) return PlayReplay(*options);
     AutoPlayer player(*options);
+    std::optional<engine::ReplayCrashGuard> crashGuard;
+    if (player.Recorder()) crashGuard.emplace(*player.Recorder());
     int failures = 0;
     for (int session = 0; session < options->Sessions; ++session) {
         const SessionSummary summary = player.PlaySession(session);
         std::printf("%s\n", engine::json::Dump(summary.ToJson()).c_str());
         std::fflush(stdout);
+        if (player.Recorder()) player.Recorder()->Flush();
         const bool ended =
             summary.End == "game_over" || summary.End == "menu_exit" || summary.End == "frame_limit";
         if (!ended) {

@@ -7,6 +7,11 @@
 //   --bench-frames N   frames timed by --bench-demo and --bench-wave (default 300)
 //   --msaa N           samples per pixel (default 4; 1 turns multisampling off)
 //   --hidden           do not show the window (captures, benchmarks)
+//   --replay FILE      play a recorded run (every run of the game is recorded in the data folder's replays)
+//   --speed 1|2|8|max  replay speed (default 1; Space pauses, Left/Right change it while playing)
+//   --store-dir PATH   where a replay keeps its store (default: a temporary folder, removed at the end)
+#include "Apps/autoplay/GameReplay.h"
+#include "Apps/autoplay/SessionRecording.h"
 #include "Apps/demoscene/DemoScene.h"
 #include "BusyWaveBench.h"
 #include "DemoUi.h"
@@ -18,14 +23,20 @@
 #include "Engine/Platform/Sdl/UiFonts.h"
 #include "Engine/Render/Display.h"
 #include "GameAssets/Scenes/GameScenes.h"
+#include "ReplayDriver.h"
+
+#include <unistd.h>
 
 #include <chrono>
 
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -39,6 +50,9 @@ struct Options {
     bool hidden = false;
     bool demo = false;
     long long msaa = 4;
+    std::string replay;
+    ReplaySpeed speed = ReplaySpeed::Normal;
+    std::string storeDir;
 };
 
 bool ParseCount(std::string_view text, long long& out) {
@@ -66,11 +80,18 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             options.hidden = true;
         } else if (arg == "--demo") {
             options.demo = true;
+        } else if (arg == "--replay" && hasValue) {
+            options.replay = argv[++i];
+        } else if (arg == "--speed" && hasValue && ReplayDriver::ParseSpeed(argv[i + 1], options.speed)) {
+            ++i;
+        } else if (arg == "--store-dir" && hasValue) {
+            options.storeDir = argv[++i];
         } else {
             std::fprintf(
                 stderr,
                 "Unknown or incomplete option: %s\nUsage: deadlanes [--frames N] [--screenshot PATH] "
-                "[--bench-demo] [--bench-wave] [--bench-frames N] [--msaa N] [--hidden] [--demo]\n",
+                "[--bench-demo] [--bench-wave] [--bench-frames N] [--msaa N] [--hidden] [--demo]\n"
+                "       deadlanes --replay FILE [--speed 1|2|8|max] [--store-dir PATH]\n",
                 argv[i]);
             return false;
         }
@@ -111,19 +132,87 @@ int RunBenchmark(engine::sdl::SdlApp& app, long long frames) {
     return 0;
 }
 
-}  // namespace
+void AddAppKeys(engine::World& world) {
+    engine::GameObject& appKeys = world.CreateObject("app_keys");
+    appKeys.AddComponent<FullscreenKey>();
+    appKeys.DontDestroyOnLoad();
+}
 
-int main(int argc, char** argv) {
-    Options options;
-    if (!ParseOptions(argc, argv, options)) return 2;
-
-    engine::World world(engine::WorldConfig{.appFolder = scenes::APP_FOLDER});
-    world.Time().SetTargetFrameRate(60);
+engine::sdl::SdlAppConfig WindowConfig(const Options& options) {
     engine::sdl::SdlAppConfig config;
     config.title = "Dead Lanes";
     config.hidden = options.hidden;
     config.maxFrames = options.frames;
     config.msaaSamples = static_cast<int>(options.msaa);
+    return config;
+}
+
+// The first screen size the replay hands the game, for the window.
+std::optional<engine::ReplayEvent> FirstScreenSize(const engine::Replay& replay) {
+    for (const auto& event : replay.events)
+        if (event.kind == engine::ReplayEventKind::ScreenSize) return event;
+    return std::nullopt;
+}
+
+int RunReplay(const Options& options) {
+    std::string error;
+    auto replay = engine::ReadReplayFile(options.replay, engine::GameVersion(), error);
+    if (!replay) {
+        std::fprintf(stderr, "deadlanes: %s\n", error.c_str());
+        return 1;
+    }
+    if (replay->truncated)
+        std::fprintf(stderr, "deadlanes: the replay was cut short; playing what it holds\n");
+    const bool scratch = options.storeDir.empty();
+    const std::filesystem::path storeDir =
+        scratch ? std::filesystem::temp_directory_path() / ("deadlanes-replay-" + std::to_string(::getpid()))
+                : std::filesystem::path(options.storeDir);
+    std::error_code ignored;
+    if (scratch) std::filesystem::remove_all(storeDir, ignored);
+
+    engine::sdl::SdlAppConfig config = WindowConfig(options);
+    if (const auto size = FirstScreenSize(*replay)) {
+        config.width = size->width;
+        config.height = size->height;
+    }
+    const engine::ReplayHeader header = replay->header;
+    auto world = game_replay::MakeWorld(header, storeDir);
+    world->Time().SetTargetFrameRate(60);
+    AddAppKeys(*world);
+    engine::sdl::SdlApp app(*world, config);
+    if (!app.Init()) {
+        std::fprintf(stderr, "deadlanes: %s\n", app.Error().c_str());
+        return 1;
+    }
+    ReplayDriver driver(*world, std::move(*replay), options.speed);
+    app.AddInitHook([](engine::World& w) {
+        engine::sdl::LoadUiFonts();
+        engine::sdl::AttachAudioOutput(w);
+    });
+    app.AddOverlay([](engine::World& w) { engine::sdl::DrawUi(w); });
+    app.DriveFrames(
+        [&driver, &app](double wall) {
+            const bool more = driver.Frame(wall);
+            app.SetStatusText(driver.Status());
+            return more;
+        },
+        driver.Controls());
+    const int code = app.Run();
+    world.reset();
+    if (scratch) std::filesystem::remove_all(storeDir, ignored);
+    return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!ParseOptions(argc, argv, options)) return 2;
+    if (!options.replay.empty()) return RunReplay(options);
+
+    engine::World world(engine::WorldConfig{.appFolder = scenes::APP_FOLDER});
+    world.Time().SetTargetFrameRate(60);
+    engine::sdl::SdlAppConfig config = WindowConfig(options);
     if (options.bench || options.benchWave) {
         config.vsync = false;
         config.paceToTargetFrameRate = false;
@@ -141,10 +230,9 @@ int main(int argc, char** argv) {
         engine::sdl::AttachAudioOutput(w);
     });
     app.AddOverlay([](engine::World& w) { engine::sdl::DrawUi(w); });
-    engine::GameObject& appKeys = world.CreateObject("app_keys");
-    appKeys.AddComponent<FullscreenKey>();
-    appKeys.DontDestroyOnLoad();
+    std::optional<SessionRecording> recording;
     if (options.demo || options.bench) {
+        AddAppKeys(world);
         demo::DemoSceneOptions demoOptions;
         if (options.bench) {
             demoOptions.litObjects = 500;
@@ -153,10 +241,12 @@ int main(int argc, char** argv) {
         demo::DemoScene::Build(world, demoOptions);
         BuildDemoUi(world);
     } else {
+        // The one unrecorded choice of a run; its replay keeps the seed.
         world.Random().Seed(static_cast<std::uint32_t>(
             std::chrono::steady_clock::now().time_since_epoch().count() & 0xffffffffu));
-        scenes::RegisterGameScenes(world, std::make_shared<DesignData>());
-        world.LoadSceneNow(scenes::STARTUP_SCENE);
+        if (!options.benchWave) recording.emplace(world, "window");
+        game_replay::LoadGame(world);
+        AddAppKeys(world);
     }
 
     if (options.bench) return RunBenchmark(app, options.benchFrames);
@@ -166,7 +256,12 @@ int main(int argc, char** argv) {
             if (w.Time().FrameCount() == options.frames)
                 w.Service<engine::Display>().RequestScreenshot(options.screenshot);
         });
-    const int code = app.Run();
+    bool running = true;
+    while (running) {
+        running = app.RunFrame();
+        if (recording) recording->AfterFrame();
+    }
+    const int code = 0;
     if (!options.screenshot.empty() && world.Service<engine::Display>().ScreenshotsSaved() == 0) {
         std::fprintf(stderr, "deadlanes: the screenshot %s was not saved\n", options.screenshot.c_str());
         return 1;

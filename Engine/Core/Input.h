@@ -34,6 +34,18 @@ struct PointerEvent {
     Vec2 position;  // screen pixels, y growing upward
 };
 
+// Sees everything a back end hands to the engine, in order: the input before a frame, then the frame's
+// time (replay recording).
+class InputListener {
+public:
+    virtual ~InputListener() = default;
+    virtual void OnScreenSize(int width, int height) = 0;
+    virtual void OnPointer(PointerEventKind kind, Vec2 position) = 0;
+    virtual void OnKey(Key key, bool down) = 0;
+    virtual void OnFocusLost() = 0;
+    virtual void OnFrame(float unscaledDeltaTime, double realSeconds) = 0;
+};
+
 // Pointer (mouse or first touch) and keys, fed by the back end before each frame and read by game code.
 class Input {
 public:
@@ -43,8 +55,11 @@ public:
     void FeedPointerMove(Vec2 position);
     void FeedPointerUp(Vec2 position);
     void FeedKey(Key key, bool down);
-    void FeedFocusLost() { _focusLostThisFrame = true; }
+    void FeedFocusLost();
     void EndFrame();
+    // One listener at a time; null detaches.
+    void SetListener(InputListener* listener) { _listener = listener; }
+    InputListener* Listener() const { return _listener; }
 
     // Game side.
     int ScreenWidth() const { return _screenWidth; }
@@ -75,6 +90,7 @@ private:
     std::array<bool, KEY_COUNT> _keys{};
     std::array<bool, KEY_COUNT> _keysDown{};
     std::array<bool, KEY_COUNT> _keysUp{};
+    InputListener* _listener = nullptr;
 };
 
 }  // namespace engine

@@ -119,6 +119,11 @@ void KeyValueStore::DeleteAll() {
     Write();
 }
 
+bool KeyValueStore::ReplaceAll(std::map<std::string, std::string> values) {
+    _values = std::move(values);
+    return Write();
+}
+
 bool KeyValueStore::Save() {
     return Write();
 }

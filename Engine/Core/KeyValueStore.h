@@ -20,6 +20,10 @@ public:
     void SetString(const std::string& key, const std::string& value);
     void DeleteKey(const std::string& key);
     void DeleteAll();
+    // Every key and its text.
+    const std::map<std::string, std::string>& Values() const { return _values; }
+    // Replaces everything held with `values` in one write.
+    bool ReplaceAll(std::map<std::string, std::string> values);
     // Writes again what is held (changes are already written; kept for callers that save explicitly).
     bool Save();
 

@@ -8,9 +8,14 @@ namespace engine {
 // The game's one shared random source. Integer ranges exclude their upper bound, real ranges include it.
 class Random {
 public:
-    explicit Random(std::uint32_t seed = 12345u) : _engine(seed) {}
+    explicit Random(std::uint32_t seed = 12345u) : _engine(seed), _seed(seed) {}
 
-    void Seed(std::uint32_t seed) { _engine.seed(seed); }
+    void Seed(std::uint32_t seed) {
+        _engine.seed(seed);
+        _seed = seed;
+    }
+    // The seed last given.
+    std::uint32_t SeedValue() const { return _seed; }
 
     // min <= result < maxExclusive; returns min when the range is empty.
     int Range(int min, int maxExclusive);
@@ -21,6 +26,7 @@ public:
 
 private:
     std::mt19937 _engine;
+    std::uint32_t _seed;
 };
 
 }  // namespace engine

@@ -201,7 +201,9 @@ void World::RunPhysicsSteps() {
 }
 
 void World::Step(float unscaledDeltaTime, std::optional<double> realSeconds) {
-    _time.BeginFrame(unscaledDeltaTime, realSeconds.value_or(unscaledDeltaTime));
+    const double real = realSeconds.value_or(unscaledDeltaTime);
+    if (InputListener* listener = _input.Listener()) listener->OnFrame(unscaledDeltaTime, real);
+    _time.BeginFrame(unscaledDeltaTime, real);
     RunPendingStarts();
     RunPhysicsSteps();
     for (std::size_t i = 0; i < _services.size(); ++i) _services[i]->PreUpdate();

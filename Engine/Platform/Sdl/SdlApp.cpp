@@ -62,6 +62,11 @@ int SdlApp::Run() {
     return 0;
 }
 
+void SdlApp::DriveFrames(FrameDriver driver, Input& controls) {
+    _driver = std::move(driver);
+    _controls = &controls;
+}
+
 void SdlApp::RunInitHooks() {
     if (_pendingInitHooks.empty()) return;
     const auto hooks = std::exchange(_pendingInitHooks, {});
@@ -87,6 +92,12 @@ void SdlApp::SyncDisplay() {
 
 void SdlApp::DrawOverlays() {
     for (const Hook& overlay : _overlays) Guarded("Overlay", [&] { overlay(_world); });
+    if (_statusText.empty()) return;
+    ImGui::SetNextWindowPos(ImVec2(8.f, 8.f));
+    ImGui::Begin("status", nullptr,
+                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_AlwaysAutoResize);
+    ImGui::TextUnformatted(_statusText.c_str());
+    ImGui::End();
 }
 
 void SdlApp::TakeScreenshots(const glm::ivec2& drawable) {
@@ -106,12 +117,18 @@ bool SdlApp::RunFrame() {
     const double frameStart = static_cast<double>(SDL_GetPerformanceCounter());
     RunInitHooks();
 
-    if (!_events.Pump(_world.Input(), _window)) _quit = true;
+    Input& input = _driver ? *_controls : _world.Input();
+    if (!_events.Pump(input, _window)) _quit = true;
     SyncDisplay();
     const glm::ivec2 drawable = _window.DrawableSize();
-    _world.Input().SetScreenSize(drawable.x, drawable.y);
-    const float delta = _config.fixedDeltaTime > 0.f ? _config.fixedDeltaTime : static_cast<float>(measured);
-    _world.Step(delta, measured);
+    input.SetScreenSize(drawable.x, drawable.y);
+    if (_driver) {
+        if (!_driver(measured)) _quit = true;
+    } else {
+        const float delta =
+            _config.fixedDeltaTime > 0.f ? _config.fixedDeltaTime : static_cast<float>(measured);
+        _world.Step(delta, measured);
+    }
 
     _renderer->Render(_world, drawable.x, drawable.y);
 

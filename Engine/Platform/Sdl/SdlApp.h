@@ -49,6 +49,15 @@ public:
     // Run every frame inside the Dear ImGui frame, after the scene is drawn.
     void AddOverlay(Hook overlay) { _overlays.push_back(std::move(overlay)); }
 
+    // Replaces the live frame (replays): every frame the driver gets the frame's wall-clock seconds and steps
+    // the world as often as it likes; window events go to `controls` instead of the world's input, and the
+    // world's screen size is left to the driver. False from the driver ends the loop.
+    using FrameDriver = std::function<bool(double wallSeconds)>;
+    void DriveFrames(FrameDriver driver, Input& controls);
+
+    // A line drawn in the window's upper left corner over everything (empty: none).
+    void SetStatusText(std::string text) { _statusText = std::move(text); }
+
     // Runs frames until the window closes, quitting is asked for or maxFrames ran. 0 on a clean end,
     // 1 when the window could not be opened.
     int Run();
@@ -80,6 +89,9 @@ private:
     std::unique_ptr<GlSceneRenderer> _renderer;
     std::vector<Hook> _pendingInitHooks;
     std::vector<Hook> _overlays;
+    FrameDriver _driver;
+    std::string _statusText;
+    Input* _controls = nullptr;
     std::string _error;
     FrameStats _noStats;
     bool _imguiReady = false;
