@@ -221,12 +221,6 @@ TEST_F(GameTourTest, ASessionFromTheMenuToTheResultAndBack) {
 
     // End the wave with a damaged spike fence so that the break offers the repair.
     for (auto* spikes : world->FindObjectsOfType<SpikesBarricadePart>()) spikes->RecieveDamage(1e6f);
-    // A sandbag fence breaks: its lane flashes and the warning shows.
-    const auto sandbags = world->FindObjectsOfType<PlayerSandbagsBarricadePart>();
-    ASSERT_FALSE(sandbags.empty());
-    sandbags.front()->RecieveDamage(1e6f);
-    Frames(8);
-    Shot("game-fence");
     ASSERT_TRUE(RunUntil(
         [&] {
             spawner.KillAllZombies();
@@ -235,6 +229,13 @@ TEST_F(GameTourTest, ASessionFromTheMenuToTheResultAndBack) {
         30 * 90));
     Frames(15);
     Shot("game-wavebreak");
+    // A sandbag fence breaks (in the break, so no zombie is left to walk through): its lane flashes and the
+    // warning shows.
+    const auto sandbags = world->FindObjectsOfType<PlayerSandbagsBarricadePart>();
+    ASSERT_FALSE(sandbags.empty());
+    sandbags.front()->RecieveDamage(1e6f);
+    Frames(8);
+    Shot("game-fence");
 
     session.IncreaseLootBoxes(2);
     if (auto* health = hero->GetComponent<PlayerHealthBar>()) hero->RecieveDamage(health->MaxHealth() * 0.8f);
