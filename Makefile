@@ -83,7 +83,7 @@ soak: build
 soak-asan: sanitizer-player
 	scripts/soak.sh build/asan/Apps/deadlanes-autoplay 100 10
 
-# Waves reached by the idle and the competent strategy over 50 seeds on a fresh profile.
+# Waves reached by the idle, the novice and the competent strategy over 50 seeds on a fresh profile.
 balance: build
 	scripts/balance.sh $(BUILD_RELEASE)/Apps/deadlanes-autoplay 50
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Balance curve: waves reached by the idle and the competent strategy over SEEDS seeds (default 50), one
+# Balance curve: waves reached by the idle, the novice and the competent strategy over SEEDS seeds (default 50), one
 # session each on a fresh profile, as a markdown table (waves reached: how many seeds ended there) with
 # the mean, the median and the sessions that hit the frame limit (a wave that stalls).
 # Usage: scripts/balance.sh PLAYER [SEEDS] [MAX_FRAMES] [JOBS]
@@ -14,11 +14,11 @@ play() {
 }
 export -f play
 export player max_frames logs
-for strategy in idle competent; do seq 1 "$seeds" | sed "s/^/$strategy /"; done |
+for strategy in idle novice competent; do seq 1 "$seeds" | sed "s/^/$strategy /"; done |
     xargs -P "$jobs" -L1 bash -c 'play "$0" "$1"'
 
 declare -A waves
-for strategy in idle competent; do
+for strategy in idle novice competent; do
     list=""
     for seed in $(seq 1 "$seeds"); do
         line=$(cat "$logs/$strategy-$seed.out")
@@ -33,7 +33,7 @@ for strategy in idle competent; do
 done
 echo "| Strategy | Mean | Median | Min | Max | Frame-limit hits | Waves reached per seed |"
 echo "|---|---|---|---|---|---|---|"
-for strategy in idle competent; do
+for strategy in idle novice competent; do
     tr ' ' '\n' <<<"${waves[$strategy]}" | grep -v '^$' | tr -d '*' | sort -n | awk -v s="$strategy" -v all="${waves[$strategy]}" '
         { v[NR] = $1; sum += $1 }
         END { hits = gsub(/\*/, "", all); printf "| %s | %.1f | %s | %s | %s | %d |%s |\n", s, sum / NR, v[int((NR + 1) / 2)], v[1], v[NR], hits, all }'

@@ -69,7 +69,7 @@ std::optional<PlayOptions> ParsePlayOptions(const std::vector<std::string>& args
             ok = ParseNumber(value, options.Seed, 0u);
             ++i;
         } else if (arg == "--strategy" && hasValue) {
-            ok = value == "idle" || value == "competent" || value == "monkey";
+            ok = value == "idle" || value == "novice" || value == "competent" || value == "monkey";
             options.Strategy = value;
             ++i;
         } else if (arg == "--max-frames" && hasValue) {

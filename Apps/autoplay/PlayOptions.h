@@ -32,7 +32,7 @@ struct PlayOptions {
     std::filesystem::path ReplayPath;
 
     static constexpr const char* USAGE =
-        "Usage: deadlanes-autoplay [--sessions N] [--seed S] [--strategy idle|competent|monkey]\n"
+        "Usage: deadlanes-autoplay [--sessions N] [--seed S] [--strategy idle|novice|competent|monkey]\n"
         "                          [--max-frames N] [--store-dir PATH] [--cheats] [--fresh-profile]\n"
         "                          [--screen WIDTHxHEIGHT] [--record FILE]\n"
         "       deadlanes-autoplay --replay FILE [--store-dir PATH]   (play a replay as fast as possible)\n"

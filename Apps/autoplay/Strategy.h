@@ -31,5 +31,5 @@ public:
     virtual void Act(PlayContext& context) = 0;
 };
 
-// "idle", "competent" or "monkey"; null for another name.
+// "idle", "novice", "competent" or "monkey"; null for another name.
 std::unique_ptr<Strategy> MakeStrategy(std::string_view name, std::uint32_t seed);

@@ -7,7 +7,25 @@
 
 namespace engine {
 
-enum class Key { Left, Right, Up, Down, A, D, W, S, Space, Escape, Enter, F1, F11, P, Count };
+enum class Key {
+    Left,
+    Right,
+    Up,
+    Down,
+    A,
+    D,
+    W,
+    S,
+    Space,
+    Escape,
+    Enter,
+    F1,
+    F11,
+    P,
+    PageUp,
+    PageDown,
+    Count
+};
 
 // Buttons of a gamepad in the common layout; the left stick arrives as the D-pad directions.
 enum class PadButton {

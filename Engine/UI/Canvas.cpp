@@ -8,12 +8,14 @@
 
 namespace engine {
 
-float Canvas::ScaleFactorFor(Vec2 screenSize, Vec2 referenceResolution, float matchWidthOrHeight) {
+float Canvas::ScaleFactorFor(Vec2 screenSize, Vec2 referenceResolution, float matchWidthOrHeight,
+                             bool fitReference) {
     if (referenceResolution.x <= 0.f || referenceResolution.y <= 0.f) return 1.f;
     const float match = std::clamp(matchWidthOrHeight, 0.f, 1.f);
     const float logWidth = std::log2(std::max(screenSize.x, 1.f) / referenceResolution.x);
     const float logHeight = std::log2(std::max(screenSize.y, 1.f) / referenceResolution.y);
-    return std::exp2(logWidth + (logHeight - logWidth) * match);
+    const float matched = std::exp2(logWidth + (logHeight - logWidth) * match);
+    return fitReference ? std::min(matched, std::exp2(std::min(logWidth, logHeight))) : matched;
 }
 
 Vec2 Canvas::ScreenSize() const {
@@ -23,7 +25,7 @@ Vec2 Canvas::ScreenSize() const {
 
 float Canvas::ScaleFactor() const {
     if (ScaleMode == CanvasScaleMode::ConstantPixelSize) return std::max(ConstantScaleFactor, 0.0001f);
-    return ScaleFactorFor(ScreenSize(), ReferenceResolution, MatchWidthOrHeight);
+    return ScaleFactorFor(ScreenSize(), ReferenceResolution, MatchWidthOrHeight, FitReference);
 }
 
 Rect Canvas::CanvasRect() const {

@@ -21,12 +21,16 @@ public:
     Vec2 ReferenceResolution{1920.f, 1080.f};
     // 0 matches the screen's width to the reference width, 1 the heights; between them a logarithmic blend.
     float MatchWidthOrHeight = 0.f;
+    // Shrinks the scale where the match would push part of the reference resolution off the screen (a
+    // narrower or taller screen than the reference), so that a layout made for it always fits.
+    bool FitReference = false;
     float ConstantScaleFactor = 1.f;
     int SortOrder = 0;
 
     // Screen pixels per canvas unit for the current screen.
     float ScaleFactor() const;
-    static float ScaleFactorFor(Vec2 screenSize, Vec2 referenceResolution, float matchWidthOrHeight);
+    static float ScaleFactorFor(Vec2 screenSize, Vec2 referenceResolution, float matchWidthOrHeight,
+                                bool fitReference = false);
     Vec2 ScreenSize() const;
     // The whole canvas in canvas units: (0, 0) to screen size / scale factor.
     Rect CanvasRect() const;

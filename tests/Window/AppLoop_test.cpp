@@ -1,6 +1,7 @@
 #include "Engine/Platform/Sdl/SdlEventPump.h"
 #include "WindowTestFixture.h"
 
+#include <SDL.h>
 #include <imgui.h>
 #include <cstdlib>
 #include <optional>
@@ -124,14 +125,22 @@ TEST_F(WindowTest, QuitRequestAndFrameLimitEndTheLoop) {
 
 namespace {
 
+// The drawable follows at once, with or without a window manager, and so does the frame drawn.
 TEST_F(WindowTest, FullscreenRequestsReachTheWindow) {
+    SDL_Rect bounds{};
+    ASSERT_EQ(SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(app->Window().Handle()), &bounds), 0);
     world.Service<Display>().ToggleFullscreen();
     app->RunFrame();
     EXPECT_TRUE(app->IsFullscreen());
+    EXPECT_EQ(app->Window().DrawableSize(), glm::ivec2(bounds.w, bounds.h));
+    EXPECT_EQ(world.Input().ScreenWidth(), bounds.w);
     app->ToggleFullscreen();
     app->RunFrame();
     EXPECT_FALSE(app->IsFullscreen());
     EXPECT_FALSE(world.Service<Display>().Fullscreen());
+    EXPECT_EQ(app->Window().DrawableSize(), glm::ivec2(WIDTH, HEIGHT));
+    app->RunFrame();
+    EXPECT_EQ(world.Input().ScreenWidth(), WIDTH);
 }
 
 }  // namespace

@@ -10,8 +10,10 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
+#include "GameAssets/Barricades/Fences/PlayerSandbags/Scripts/PlayerSandbagsBarricadePart.h"
 #include "GameAssets/Barricades/Fences/Spikes/Scripts/SpikesBarricadePart.h"
 #include "GameAssets/MainHeroes/Player/Scripts/PlayerController.h"
+#include "GameAssets/MainHeroes/Player/Scripts/PlayerHealthBar.h"
 #include "GameAssets/Scenes/GameScenes.h"
 #include "GameAssets/Scripts/Dto/GameInfo.h"
 #include "GameAssets/Scripts/Dto/Player.h"
@@ -179,6 +181,8 @@ TEST_F(GameTourTest, ASessionFromTheMenuToTheResultAndBack) {
         [&] { return GameInfo::Current(*world) != nullptr && GameInfo::Current(*world)->WaveNumber() >= 1; },
         30 * 15));
     GameInfo& session = *GameInfo::Current(*world);
+    Frames(4);
+    Shot("game-banner");
     session.PlayerData().AddGrenades(3);
     session.PlayerData().AddHammers(30);
 
@@ -197,6 +201,19 @@ TEST_F(GameTourTest, ASessionFromTheMenuToTheResultAndBack) {
     }
     Frames(30 * 6);
     Shot("game-wave");
+
+    // Close up in the hero's lane: hits, numbers, a kill.
+    auto* hero = world->FindWithTag("Player")->GetComponent<PlayerController>();
+    ASSERT_NE(hero, nullptr);
+    const Line* heroLine = lines->GetLineByIndex(hero->CurrentPositionIndex());
+    ASSERT_NE(heroLine, nullptr);
+    for (int i = 0; i < 3; ++i)
+        spawner.SpawnZombieOfType(
+            ZombieType::Casual,
+            heroLine->LineStart->transform().Position() + engine::Vec3(0, 0, 12.f + 3.f * i),
+            heroLine->LineEnd->transform().Rotation(), heroLine->LineIndex);
+    Frames(18);
+    Shot("game-hits");
 
     Drag({640.f, 300.f}, {400.f, 300.f});  // to the lane on the left
     Frames(20);
@@ -221,11 +238,21 @@ TEST_F(GameTourTest, ASessionFromTheMenuToTheResultAndBack) {
         30 * 90));
     Frames(15);
     Shot("game-wavebreak");
+    // A sandbag fence breaks (in the break, so no zombie is left to walk through): its lane flashes and the
+    // warning shows.
+    const auto sandbags = world->FindObjectsOfType<PlayerSandbagsBarricadePart>();
+    ASSERT_FALSE(sandbags.empty());
+    sandbags.front()->RecieveDamage(1e6f);
+    Frames(8);
+    Shot("game-fence");
 
     session.IncreaseLootBoxes(2);
-    auto* hero = world->FindWithTag("Player")->GetComponent<PlayerController>();
-    ASSERT_NE(hero, nullptr);
+    if (auto* health = hero->GetComponent<PlayerHealthBar>()) hero->RecieveDamage(health->MaxHealth() * 0.8f);
+    Frames(3);
+    Shot("game-hurt");
     hero->RecieveDamage(1e9f);
+    Frames(24);
+    Shot("game-death");
     ASSERT_TRUE(RunUntil([&] { return Showing<LootBoxUI>(); }, 30 * 10));
     Frames(5);
     Shot("game-lootbox");

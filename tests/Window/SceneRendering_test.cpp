@@ -1,8 +1,10 @@
+#include "Engine/Platform/Sdl/UiFonts.h"
 #include "Engine/Render/ParticleSystem.h"
 #include "Engine/Render/TextMesh3D.h"
 #include "WindowTestFixture.h"
 
 #include <epoxy/gl.h>
+#include <imgui.h>
 
 #include <chrono>
 #include <thread>
@@ -102,6 +104,7 @@ TEST_F(WindowTest, ParticlesAndLabelsAreDrawn) {
     fx.transform().SetPosition({-3.f, 0.f, 10.f});
     fx.AddComponent<ParticleSystem>(sparks).Play();
 
+    app->AddInitHook([](World&) { sdl::LoadUiFonts(); });
     GameObject& label = world.CreateObject("label");
     label.transform().SetPosition({3.f, 0.f, 10.f});
     label.AddComponent<TextMesh3D>("HELLO", Vec4(1.f), 1.2f);
@@ -115,6 +118,48 @@ TEST_F(WindowTest, ParticlesAndLabelsAreDrawn) {
             if (Brightness(picture.At(static_cast<int>(centre.x) + x, static_cast<int>(centre.y) + y)) > 200)
                 ++bright;
     EXPECT_GT(bright, 100);
+}
+
+// Labels belong to the 3D scene: a wall in front hides them, one behind does not, and the UI covers them.
+TEST_F(WindowTest, LabelsAreHiddenByGeometryInFrontAndCoveredByTheUi) {
+    enum class Cover { None, WallInFront, WallBehind, UiPanel };
+    const struct {
+        Cover cover;
+        bool labelSeen;
+    } cases[] = {
+        {Cover::None, true}, {Cover::WallInFront, false}, {Cover::WallBehind, true}, {Cover::UiPanel, false}};
+    app->AddInitHook([](World&) { sdl::LoadUiFonts(); });
+    GameObject& label = world.CreateObject("label");
+    label.transform().SetPosition({0.f, 0.f, 10.f});
+    label.AddComponent<TextMesh3D>("HELLO", Vec4(1.f, 1.f, 0.f, 1.f), 1.5f);
+    bool panel = false;
+    app->AddOverlay([&](World&) {
+        if (!panel) return;
+        ImGui::GetForegroundDrawList()->AddRectFilled(ImVec2(0.f, 0.f), ImGui::GetIO().DisplaySize,
+                                                      IM_COL32(20, 40, 200, 255));
+    });
+    const auto isYellow = [](const glm::ivec3& c) { return c.r > 150 && c.g > 150 && c.b < 90; };
+    for (const auto& c : cases) {
+        GameObject* wall = nullptr;
+        if (c.cover == Cover::WallInFront || c.cover == Cover::WallBehind) {
+            const float z = c.cover == Cover::WallInFront ? 6.f : 14.f;
+            wall = &Shape({0.f, 0.f, z}, MeshShape::Box(Vec3(8.f, 6.f, 0.2f)), {0.3f, 0.f, 0.f, 1.f})
+                        .gameObject();
+        }
+        panel = c.cover == Cover::UiPanel;
+        const Picture picture = Capture();
+        int yellow = 0;
+        const Vec2 centre = ScreenOf({0.f, 0.f, 10.f});
+        for (int y = -30; y <= 30; ++y)
+            for (int x = -90; x <= 90; ++x)
+                if (isYellow(picture.At(static_cast<int>(centre.x) + x, static_cast<int>(centre.y) + y)))
+                    ++yellow;
+        EXPECT_EQ(yellow > 100, c.labelSeen) << static_cast<int>(c.cover) << ": " << yellow;
+        if (wall != nullptr) {
+            wall->SetActive(false);
+            wall->Destroy();
+        }
+    }
 }
 
 TEST_F(WindowTest, FailedScreenshotIsReportedAndTheLoopGoesOn) {

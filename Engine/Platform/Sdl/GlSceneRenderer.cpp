@@ -133,6 +133,7 @@ bool GlSceneRenderer::Init(std::string& error) {
         return false;
     }
     if (!_particles.Init(error)) return false;
+    if (!_labels.Init(error)) return false;
     glGenBuffers(1, &_instanceBuffer);
     glGenVertexArrays(1, &_emptyVertexArray);
     _lit.Use();
@@ -375,6 +376,7 @@ void GlSceneRenderer::Render(World& world, int width, int height) {
     EndPass(FramePass::Transparent);
 
     _stats.drawCalls += _particles.Draw(_particleScratch, viewProjection, cameraToWorld, settings);
+    _stats.labels = _labels.Draw(registry, *camera, viewProjection, Vec2(_target.SceneSize()));
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
     EndPass(FramePass::Particles);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Platform/Sdl/GlLabelRenderer.h"
 #include "Engine/Platform/Sdl/GlMeshCache.h"
 #include "Engine/Platform/Sdl/GlParticleRenderer.h"
 #include "Engine/Platform/Sdl/GlShader.h"
@@ -30,6 +31,7 @@ struct FrameStats {
     int visibleRenderers = 0;
     int shadowCasters = 0;
     int particles = 0;
+    int labels = 0;
     int msaaSamples = 0;
     int sceneWidth = 0;  // size the 3D scene was drawn at before it was stretched to the window
     int sceneHeight = 0;
@@ -46,8 +48,8 @@ struct RenderQuality {
 };
 
 // Forward renderer: sky gradient, sun shadow map with filtered lookups, lit instanced meshes with ambient
-// light and fog, see-through meshes, then particles; multisampled where the driver allows. On a software
-// rasteriser it trades detail for speed (reduced scene size, no multisampling, smaller shadow map).
+// light and fog, see-through meshes, particles, then 3D labels; multisampled where the driver allows. On a
+// software rasteriser it trades detail for speed (reduced scene size, no multisampling, smaller shadow map).
 class GlSceneRenderer {
 public:
     explicit GlSceneRenderer(int msaaSamples = 4, int shadowMapSize = 2048);
@@ -103,6 +105,7 @@ private:
     SceneTarget _target;
     ShadowMap _shadowMap;
     GlParticleRenderer _particles;
+    GlLabelRenderer _labels;
     RenderList _list;
     std::vector<ParticleInstance> _particleScratch;
     std::vector<InstanceData> _instanceScratch;

@@ -150,7 +150,6 @@ bool SdlApp::RunFrame() {
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
     DrawOverlays();
-    _labels.Draw(_world, Vec2(drawable), _window.FramebufferScale());
     ImGui::Render();
     glViewport(0, 0, drawable.x, drawable.y);
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());

@@ -3,7 +3,6 @@
 #include "Engine/Platform/Sdl/FontAtlasTexture.h"
 #include "Engine/Platform/Sdl/FramePacer.h"
 #include "Engine/Platform/Sdl/GlSceneRenderer.h"
-#include "Engine/Platform/Sdl/LabelDrawer.h"
 #include "Engine/Platform/Sdl/SdlEventPump.h"
 #include "Engine/Platform/Sdl/SdlWindow.h"
 
@@ -32,8 +31,8 @@ struct SdlAppConfig {
     bool paceToTargetFrameRate = true;  // honour World Time().TargetFrameRate()
 };
 
-// The windowed main loop: SDL window and events, the world's frame, the 3D scene, Dear ImGui overlays and
-// 3D labels, screenshots, frame pacing.
+// The windowed main loop: SDL window and events, the world's frame, the 3D scene with its labels, Dear ImGui
+// overlays, screenshots, frame pacing.
 class SdlApp {
 public:
     using Hook = std::function<void(World&)>;
@@ -96,7 +95,6 @@ private:
     FramePacer _pacer;
     std::unique_ptr<GlSceneRenderer> _renderer;
     FontAtlasTexture _fontTexture;
-    LabelDrawer _labels;
     std::vector<Hook> _pendingInitHooks;
     std::vector<Hook> _overlays;
     FrameDriver _driver;

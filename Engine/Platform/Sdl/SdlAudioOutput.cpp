@@ -10,14 +10,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace engine::sdl {
 namespace {
 constexpr int OUTPUT_CHANNELS = 2;
 constexpr int CHUNK_SAMPLES = 1024;
 
-// Effects are normalised near full scale; this leaves room for a few to overlap before the mixer clips.
-constexpr float VOICE_HEADROOM = 0.6f;
+// Effects are normalised near full scale. Each voice enters the mix well below it, so that several can
+// overlap before the mixer's sum saturates; the limiter's make-up gain brings a lone effect back to about
+// half of full scale and holds a crowd of them under its ceiling.
+constexpr float VOICE_HEADROOM = 0.22f;
+constexpr MasterLimiter::Settings LIMITER{.MakeUpGain = 2.4f, .Ceiling = 0.89f, .Release = 0.25f};
 
 int MixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * VOICE_HEADROOM * MIX_MAX_VOLUME));
@@ -60,15 +64,26 @@ std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open() {
         return nullptr;
     }
     const int channels = Mix_AllocateChannels(INITIAL_CHANNELS);
-    return std::unique_ptr<SdlAudioOutput>(new SdlAudioOutput(ownsSubsystem, channels));
+    auto output = std::unique_ptr<SdlAudioOutput>(new SdlAudioOutput(ownsSubsystem, channels));
+    Mix_SetPostMix(&SdlAudioOutput::PostMix, output.get());
+    return output;
 }
 
 SdlAudioOutput::SdlAudioOutput(bool ownsAudioSubsystem, int channelCount)
     : _ownsAudioSubsystem(ownsAudioSubsystem),
       _channelCount(channelCount),
-      _channelVoices(static_cast<std::size_t>(channelCount), 0) {}
+      _channelVoices(static_cast<std::size_t>(channelCount), 0),
+      _limiter(FREQUENCY, OUTPUT_CHANNELS, LIMITER) {}
+
+void SdlAudioOutput::PostMix(void* self, std::uint8_t* stream, int bytes) {
+    if (self == nullptr || stream == nullptr || bytes <= 0) return;
+    auto* samples = reinterpret_cast<std::int16_t*>(stream);
+    static_cast<SdlAudioOutput*>(self)->_limiter.Process(
+        std::span<std::int16_t>(samples, static_cast<std::size_t>(bytes) / sizeof(std::int16_t)));
+}
 
 SdlAudioOutput::~SdlAudioOutput() {
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     for (auto& [key, converted] : _converted) Mix_FreeChunk(converted.Chunk);
     _converted.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Audio/AudioOutput.h"
+#include "Engine/Audio/MasterLimiter.h"
 
 #include <cstdint>
 #include <memory>
@@ -17,7 +18,8 @@ namespace engine::sdl {
 
 // Plays the sound system's voices through SDL2_mixer: each clip is converted once to the device format
 // and kept while the clip lives; each voice takes a free mixer channel (more are allocated when all are
-// busy, up to MAX_CHANNELS; past that the voice is not heard).
+// busy, up to MAX_CHANNELS; past that the voice is not heard). Voices are mixed with headroom and the
+// master mix goes through a limiter, so that many effects at once get quieter instead of distorting.
 class SdlAudioOutput : public AudioOutput {
 public:
     static constexpr int FREQUENCY = 44100;
@@ -46,11 +48,13 @@ private:
     Mix_Chunk* ChunkFor(const std::shared_ptr<const AudioClip>& clip);
     int FreeChannel();
     int ChannelOf(VoiceId voice) const;
+    static void PostMix(void* self, std::uint8_t* stream, int bytes);
 
     bool _ownsAudioSubsystem;
     int _channelCount;
     std::vector<VoiceId> _channelVoices;  // the voice last started on each channel
     std::unordered_map<const AudioClip*, Converted> _converted;
+    MasterLimiter _limiter;  // touched only by the mixer's thread once playing
 };
 
 // Opens the sound device for the world's AudioSystem. Without a device, logs a warning and the game stays

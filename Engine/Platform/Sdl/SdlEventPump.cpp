@@ -37,6 +37,10 @@ std::optional<Key> SdlEventPump::MapKey(SDL_Keycode key) {
             return Key::F11;
         case SDLK_p:
             return Key::P;
+        case SDLK_PAGEUP:
+            return Key::PageUp;
+        case SDLK_PAGEDOWN:
+            return Key::PageDown;
         default:
             return std::nullopt;
     }

@@ -137,10 +137,29 @@ bool SdlWindow::IsFullscreen() const {
     return _window != nullptr && (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
+// Without a window manager the switch alone leaves the window at its old size, so the window is also sized
+// to the display (and back) here; the drawable size follows at once.
 void SdlWindow::SetFullscreen(bool fullscreen) {
     if (_window == nullptr || fullscreen == IsFullscreen()) return;
+    SDL_Rect bounds{};
+    const int display = SDL_GetWindowDisplayIndex(_window);
+    const bool haveBounds = display >= 0 && SDL_GetDisplayBounds(display, &bounds) == 0;
+    if (fullscreen) {
+        _windowedSize = WindowSize();
+        if (haveBounds) {
+            SDL_SetWindowPosition(_window, bounds.x, bounds.y);
+            SDL_SetWindowSize(_window, bounds.w, bounds.h);
+        }
+    }
     if (SDL_SetWindowFullscreen(_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
         Log::Warning("Full screen switch failed: {}", SDL_GetError());
+    if (!fullscreen && _windowedSize.x > 0 && _windowedSize.y > 0) {
+        SDL_SetWindowSize(_window, _windowedSize.x, _windowedSize.y);
+        if (haveBounds)
+            SDL_SetWindowPosition(_window, bounds.x + (bounds.w - _windowedSize.x) / 2,
+                                  bounds.y + (bounds.h - _windowedSize.y) / 2);
+    }
+    SDL_PumpEvents();
 }
 
 }  // namespace engine::sdl

@@ -53,6 +53,7 @@ private:
     SDL_GLContext _context = nullptr;
     bool _videoInitialised = false;
     bool _vsync = false;
+    glm::ivec2 _windowedSize{0};  // size to go back to when leaving full screen
     std::string _glDescription;
 };
 

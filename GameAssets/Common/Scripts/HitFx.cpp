@@ -28,8 +28,16 @@ engine::Routine HitFx::AnimatedEmission() {
 }
 
 void HitFx::SetEmissionColor(float value) {
+    if (_baseEmission.size() != _renderers.size()) {
+        _baseEmission.assign(_renderers.size(), engine::Vec4(0.f));
+        for (std::size_t i = 0; i < _renderers.size(); ++i)
+            if (const engine::MeshRenderer* renderer = _renderers[i].Get()) {
+                const engine::Vec4 own = renderer->GetVector(EmissionColorID);
+                _baseEmission[i] = engine::Vec4(engine::Vec3(own), 0.f);
+            }
+    }
     const engine::Vec4 color(0.05f * value, 0.05f * value, 0.05f * value, value);
-    for (const engine::Ref<engine::MeshRenderer>& entry : _renderers)
-        if (engine::MeshRenderer* renderer = entry.Get())
-            SetRendererVector(*renderer, EmissionColorID, color);
+    for (std::size_t i = 0; i < _renderers.size(); ++i)
+        if (engine::MeshRenderer* renderer = _renderers[i].Get())
+            SetRendererVector(*renderer, EmissionColorID, _baseEmission[i] + color);
 }

@@ -2,6 +2,7 @@
 
 #include "Engine/Animation/AnimationCurve.h"
 #include "Engine/Core/Component.h"
+#include "Engine/Core/MathUtil.h"
 #include "Engine/Core/Object.h"
 
 #include <vector>
@@ -10,7 +11,8 @@ namespace engine {
 class MeshRenderer;
 }
 
-// A hit flash: pulses the emission of every renderer of its object along a curve.
+// A hit flash: pulses the emission of every renderer of its object along a curve, over each renderer's own
+// glow (glowing eyes keep glowing after the flash).
 class HitFx : public engine::Component {
 public:
     static constexpr const char* EmissionColorID = "_EmissionColor";
@@ -29,4 +31,5 @@ private:
     void SetEmissionColor(float value);
 
     engine::RoutineHandle _flashRoutine;
+    std::vector<engine::Vec4> _baseEmission;  // per entry of _renderers, read when the flash first runs
 };

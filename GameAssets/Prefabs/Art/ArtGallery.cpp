@@ -195,8 +195,8 @@ void Poses(engine::World& world, const ArtData& art) {
 }
 void Effects(engine::World& world, const ArtData& art) {
     StreetBuilder::Build(world, art);
-    const char* names[] = {"muzzle_flash",  "hit_sparks",      "blood_zombie", "explosion", "poison_cloud",
-                           "heal_sparkles", "reward_sparkles", "rage_aura",    "blood_hero"};
+    const char* names[] = {"muzzle_flash",  "hit_sparks",      "blood_zombie", "explosion",  "poison_cloud",
+                           "heal_sparkles", "reward_sparkles", "rage_aura",    "blood_hero", "death_dust"};
     for (std::size_t i = 0; i < std::size(names); ++i) {
         const float x = (static_cast<float>(i % 5) - 2.f) * 2.2f;
         const float z = 8.f + 4.f * static_cast<float>(i / 5);

@@ -11,6 +11,7 @@ DamageTextLook DamageTextLook::Read(const ArtData& art) {
     look.Critical = design::Color(node, "critical", look.Critical);
     look.Size = design::Float(node, "size", look.Size);
     look.CriticalSize = design::Float(node, "criticalSize", look.CriticalSize);
+    look.MissSize = design::Float(node, "missSize", look.MissSize);
     look.Rise = design::Float(node, "rise", look.Rise);
     look.Time = design::Float(node, "time", look.Time);
     return look;

@@ -18,6 +18,7 @@
 #include "GameAssets/UI/Common/Scripts/BlinkText.h"
 #include "GameAssets/UI/ControlButtonUI/Scripts/ControlButtonUI.h"
 #include "GameAssets/UI/ControlButtonUI/Scripts/SwipeControlUI.h"
+#include "GameAssets/UI/GameFeelUI/Scripts/GrenadeHint.h"
 #include "GameAssets/UI/PrepareForWaveUI/Scripts/PrepareForWaveUI.h"
 #include "GameAssets/Weapons/Common/Scripts/GrenadeController.h"
 
@@ -85,8 +86,11 @@ HealthBar3D& BuildRageBar(const UiFactory& ui, GameObject& parent, engine::Image
 
 GameObject& BuildRageSymbol(const UiFactory& ui, GameObject& parent, GameObject& holder) {
     const UiTheme& theme = ui.Theme();
+    // At the lower left, clear of the lanes' far end, the pause button and the grenade counter.
+    const Vec2 size{400.f, 58.f};
     GameObject& symbol =
-        ui.Placed("RageSymbol", parent, {0.5f, 1.f}, {0.f, -theme.Layout.Margin - 84.f}, {380.f, 58.f});
+        ui.Placed("RageSymbol", parent, {0.f, 0.f},
+                  {theme.Layout.Margin + size.x * 0.5f, theme.Layout.Margin + size.y * 0.5f}, size);
     ui.Panel(symbol, WithAlpha(theme.Colors.RageTrack, 0.85f));
     ui.IconAt("Fist", symbol, ui_art::Fist(), {0.f, 0.5f}, {34.f, 2.f}, 48.f, theme.Colors.Gold);
     GameObject& captionObject = ui.Spanned("Caption", symbol, {0.f, 0.f}, {1.f, 1.f}, {60.f, 0.f, 10.f, 0.f});
@@ -96,6 +100,7 @@ GameObject& BuildRageSymbol(const UiFactory& ui, GameObject& parent, GameObject&
     auto& pulse = symbol.AddComponent<UiPulse>();
     pulse.Amount = 0.06f;
     pulse.Frequency = 2.f;
+    pulse.FollowsGameTime = true;
     // The pulse of the caption lives on the holder, which stays active when the symbol hides.
     const engine::Json& blink = theme.Section("blink");
     auto& blinkText = holder.AddComponent<BlinkText>();
@@ -158,8 +163,8 @@ HudParts BuildHud(const UiFactory& ui, GameObject& root) {
     const Vec2 grenadeAnchor{1.f, 0.f};
     GameObject& pop = ui.Placed("GrenadePopUp", window, grenadeAnchor, {-m + 30.f, m - 30.f}, {230.f, 150.f});
     ui.Picture(pop, theme.SoftGlow, WithAlpha(theme.Colors.Warning, 0.9f)).PreserveAspect = false;
-    ui.IconAt("SwipeUp", pop, theme.Icon(IconKind::ArrowUp), {0.5f, 1.f}, {-30.f, -16.f}, 40.f,
-              theme.Colors.Gold);
+    engine::Image& swipeHint = ui.IconAt("SwipeUp", pop, theme.Icon(IconKind::ArrowUp), {0.5f, 1.f},
+                                         {-30.f, -16.f}, 40.f, theme.Colors.Gold);
     auto& popPulse = pop.AddComponent<UiPulse>();
     popPulse.Amount = 0.12f;
     popPulse.Frequency = 2.5f;
@@ -170,6 +175,7 @@ HudParts BuildHud(const UiFactory& ui, GameObject& root) {
     auto& grenades = grenadeCount.gameObject().Parent()->AddComponent<GrenadeController>();
     grenades._grenadesCountText = &grenadeCount;
     grenades._root = &pop;
+    pop.AddComponent<GrenadeHint>().SetSceneRefs({&grenadeCount, &swipeHint.gameObject()});
 
     BuildControlHints(ui, window);
 
@@ -190,14 +196,17 @@ PrepareForWaveUI& BuildWaveBreak(const UiFactory& ui, GameObject& root, Barricad
     engine::Text& timer = ui.Label(timerObject, "00:05", theme.Fonts.Timer, theme.Colors.Accent);
     timer.Outline = true;
 
-    // The repair offer: a usable button, or its greyed twin when the hammers do not reach.
-    GameObject& offer = ui.Placed("RepairOffer", window, {0.5f, 0.f}, {0.f, 40.f}, {600.f, 206.f});
+    // The repair offer: a usable button, or its greyed twin when the hammers do not reach. It sits at the
+    // right edge, clear of the hero and the barricades.
+    const Vec2 offerSize{390.f, 206.f};
+    GameObject& offer =
+        ui.Placed("RepairOffer", window, {1.f, 0.5f}, {-theme.Layout.Margin, -20.f}, offerSize);
     ui.FramedPanel(offer, theme.Colors.Panel, WithAlpha(theme.Colors.Warning, 0.7f));
     GameObject& offerTitle = ui.Spanned("Title", offer, {0.f, 1.f}, {1.f, 1.f}, {0.f, -52.f, 0.f, 10.f});
     ui.Label(offerTitle, theme.Text("barricadesDamaged", "BARRICADES DAMAGED"), theme.Fonts.Body,
              theme.Colors.Warning);
 
-    const Vec2 buttonSize{440.f, theme.Layout.ButtonHeight};
+    const Vec2 buttonSize{offerSize.x - 40.f, theme.Layout.ButtonHeight};
     GameObject& enabled = ui.Placed("RepairButtonEnabled", offer, {0.5f, 0.5f}, {0.f, -6.f}, buttonSize);
     ui.ButtonOn(enabled, theme.Colors.Accent, Call(screen, &PrepareForWaveUI::RepairBarricadesClick));
     GameObject& disabled = ui.Placed("RepairButtonDisabled", offer, {0.5f, 0.5f}, {0.f, -6.f}, buttonSize);

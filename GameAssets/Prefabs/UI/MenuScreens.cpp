@@ -5,8 +5,10 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/SpriteLibrary.h"
 #include "Engine/UI/Text.h"
+#include "GameAssets/Prefabs/Audio/FeelSounds.h"
 #include "GameAssets/Prefabs/UI/ScreenBuilders.h"
 #include "GameAssets/Prefabs/UI/UiPulse.h"
+#include "GameAssets/UI/GameFeelUI/Scripts/ResultFlourish.h"
 #include "GameAssets/UI/GameResultUI/Scripts/GameResultUI.h"
 #include "GameAssets/UI/MainMenuUI/Scripts/MainMenuUI.h"
 #include "GameAssets/UI/PauseMenuUI/Scripts/PauseMenuUI.h"
@@ -201,9 +203,24 @@ GameResultUI& BuildResult(const UiFactory& ui, GameObject& root) {
     auto& pulse = menuButton.gameObject().AddComponent<UiPulse>();
     pulse.Amount = 0.04f;
 
-    GameObject& noticeObject = ui.Placed("SaveNotice", panel, {0.5f, 1.f}, {0.f, -356.f}, {580.f, 36.f});
+    GameObject& noticeObject = ui.Placed("SaveNotice", panel, {0.5f, 1.f}, {0.f, -396.f}, {580.f, 36.f});
     engine::Text& notice = ui.Label(noticeObject, "", theme.Fonts.Small, theme.Colors.Danger);
     noticeObject.SetActive(false);
+
+    GameObject& waveObject = ui.Placed("WaveReached", panel, {0.5f, 1.f}, {0.f, -352.f}, {540.f, 40.f});
+    engine::Text& wave = ui.Label(waveObject, "", theme.Fonts.Small, theme.Colors.TextDim);
+    GameObject& badge = ui.Placed("NewHighScore", panel, {1.f, 1.f}, {-110.f, 40.f}, {330.f, 62.f});
+    ui.FramedPanel(badge, theme.Colors.Danger, theme.Colors.Gold);
+    GameObject& badgeTextObject = ui.Stretched("Caption", badge);
+    engine::Text& badgeText =
+        ui.Label(badgeTextObject, "NEW HIGH SCORE!", theme.Fonts.Body, theme.Colors.Gold);
+    badgeText.Outline = true;
+    badgeText.Wrap = false;
+    auto& badgePulse = badge.AddComponent<UiPulse>();
+    badgePulse.Amount = 0.1f;
+    badgePulse.Frequency = 2.f;
+    result.gameObject().AddComponent<ResultFlourish>().SetSceneRefs(
+        {&result, &wave, &badge, FeelSounds::HighScore()});
 
     result.SetSceneRefs({&score, &money, &best, &notice});
     return result;

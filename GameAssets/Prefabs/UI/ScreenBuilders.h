@@ -77,6 +77,9 @@ struct HudParts {
 HudParts BuildHud(const UiFactory& ui, engine::GameObject& root);
 PrepareForWaveUI& BuildWaveBreak(const UiFactory& ui, engine::GameObject& root, BarricadeManager* barricades);
 TutorialUI& BuildTutorial(const UiFactory& ui, engine::GameObject& root);
+// Presentation over the game: hurt glow, death moment, wave banner, fence warning.
+void BuildFeelOverlay(const UiFactory& ui, engine::GameObject& root, ControlButtonUI* hud,
+                      PrepareForWaveUI* waveBreak);
 
 MainMenuUI& BuildMainMenu(const UiFactory& ui, engine::GameObject& root);
 PauseMenuUI& BuildPauseMenu(const UiFactory& ui, engine::GameObject& root);

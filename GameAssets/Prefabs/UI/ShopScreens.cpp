@@ -6,8 +6,10 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/SpriteLibrary.h"
 #include "Engine/UI/Text.h"
+#include "GameAssets/Prefabs/Audio/FeelSounds.h"
 #include "GameAssets/Prefabs/UI/ScreenBuilders.h"
 #include "GameAssets/Prefabs/UI/UiArt.h"
+#include "GameAssets/UI/GameFeelUI/Scripts/DeniedShake.h"
 #include "GameAssets/UI/GameShopUI/Scripts/GameShopCardUI.h"
 #include "GameAssets/UI/GameShopUI/Scripts/GameShopGood.h"
 #include "GameAssets/UI/GameShopUI/Scripts/GameShopUI.h"
@@ -57,9 +59,10 @@ GameObject& BuildCard(const UiFactory& ui) {
     engine::Image& preview = ui.Picture(pictureObject, nullptr);
     GameObject& nameObject = ui.Spanned("Name", card, {0.f, 0.f}, {1.f, 0.f}, {8.f, 62.f, 8.f, -96.f});
     engine::Text& name = ui.Label(nameObject, "", theme.Fonts.Small, theme.Colors.Text);
-    GameObject& countObject = ui.Spanned("Count", card, {0.f, 1.f}, {1.f, 1.f}, {10.f, -40.f, 12.f, 8.f});
+    // In the card's upper left corner, clear of the grenade's fuse at the picture's upper right.
+    GameObject& countObject = ui.Spanned("Count", card, {0.f, 1.f}, {1.f, 1.f}, {12.f, -34.f, 12.f, 4.f});
     engine::Text& count =
-        ui.Label(countObject, "", theme.Fonts.Small * 0.9f, theme.Colors.Gold, TextAnchor::MiddleRight);
+        ui.Label(countObject, "", theme.Fonts.Small * 0.9f, theme.Colors.Gold, TextAnchor::MiddleLeft);
     count.Outline = true;
 
     auto& component = card.AddComponent<GameShopCardUI>();
@@ -83,6 +86,13 @@ GameObject& BuildCard(const UiFactory& ui) {
 
     GameObject& disabled = CardState(ui, card, "DisabledButton");
     ui.Panel(disabled, theme.Colors.Disabled, true);
+    // Pressing a price the wallet does not reach shakes it, with a short sound.
+    auto& denied = disabled.AddComponent<DeniedShake>();
+    denied.Sound = FeelSounds::Denied();
+    const engine::Ref<DeniedShake> deniedRef(&denied);
+    disabled.AddComponent<engine::Button>().OnClick.AddListener([deniedRef] {
+        if (deniedRef) deniedRef->Play();
+    });
     ui.IconAt("Lock", disabled, theme.Icon(IconKind::Lock), {0.f, 0.5f}, {28.f, 0.f}, 30.f,
               theme.Colors.TextDim);
     GameObject& disabledPriceObject =

@@ -18,7 +18,7 @@ void UiPulse::Start() {
 void UiPulse::Update() {
     auto* rect = gameObject().GetComponent<engine::RectTransform>();
     if (!_started || rect == nullptr) return;
-    const double t = GetWorld().Time().UnscaledTime();
+    const double t = FollowsGameTime ? GetWorld().Time().Time() : GetWorld().Time().UnscaledTime();
     const float wave = 0.5f + 0.5f * static_cast<float>(std::sin(t * 2.0 * std::numbers::pi * Frequency));
     rect->SizeDelta = _baseSize * (1.f + Amount * wave);
     rect->AnchoredPosition = _basePosition + engine::Vec2{0.f, Bob * wave};

@@ -13,6 +13,8 @@ public:
     float Frequency = 1.2f;
     // Canvas units of vertical bob at the peak.
     float Bob = 0.f;
+    // Follows game time instead, so that it holds still while the game is paused.
+    bool FollowsGameTime = false;
 
     void Start() override;
     void Update() override;

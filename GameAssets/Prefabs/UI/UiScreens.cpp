@@ -22,6 +22,7 @@ engine::GameObject& MakeCanvas(engine::World& world, const UiTheme& theme, const
     canvas.ScaleMode = engine::CanvasScaleMode::ScaleWithScreenSize;
     canvas.ReferenceResolution = theme.ReferenceResolution;
     canvas.MatchWidthOrHeight = theme.MatchWidthOrHeight;
+    canvas.FitReference = theme.FitReference;
     canvas.SortOrder = sortOrder;
     return root;
 }
@@ -45,6 +46,7 @@ UiScreens BuildGameScreens(engine::World& world, const DesignData& data, const U
     screens.Swipe = &hud.Swipe;
     screens.WaveBreak = &ui_screens::BuildWaveBreak(ui, root, inputs.Barricades);
     screens.Tutorial = &ui_screens::BuildTutorial(ui, root);
+    ui_screens::BuildFeelOverlay(ui, root, &hud.Hud, screens.WaveBreak);
     screens.MainMenu = &ui_screens::BuildMainMenu(ui, root);
     screens.GoodsShop = &ui_screens::BuildGoodsShop(ui, root, inputs.Goods, inputs.Barricades);
     screens.SkinsShop = &ui_screens::BuildSkinsShop(ui, root, inputs.Skins, inputs.Skins3D);

@@ -113,6 +113,7 @@ UiTheme::UiTheme(const engine::Json& ui) : _values(ui.is_object() ? ui : engine:
     SortOrder = design::Int(canvas, "sortOrder", SortOrder);
     MenuSceneFrameRate = std::max(1, design::Int(canvas, "menuSceneFrameRate", MenuSceneFrameRate));
     MenuFrameRate = std::max(1, design::Int(canvas, "menuFrameRate", MenuFrameRate));
+    FitReference = design::Bool(canvas, "fitReference", FitReference);
 
     PanelSprite = MakePanel(Layout.Radius);
     ButtonSprite = MakeButton(Layout.Radius * 0.8f);

@@ -71,6 +71,7 @@ public:
     UiMetrics Layout;
     engine::Vec2 ReferenceResolution{1280.f, 720.f};
     float MatchWidthOrHeight = 1.f;
+    bool FitReference = true;
     int SortOrder = 10;
     // Times a second the 3D view behind the menus is redrawn, and the menus themselves.
     int MenuSceneFrameRate = 10;

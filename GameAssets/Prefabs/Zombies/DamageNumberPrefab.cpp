@@ -18,7 +18,10 @@ engine::Template DamageNumberPrefab::Build(const art::DamageTextLook& look) {
         text.SetOutline(true);
         const float time = std::max(0.1f, look.Time);
         object.AddComponent<FloatingRise>().UnitsPerSecond = look.Rise / time;
-        object.AddComponent<DamageFXText>()._ttl = time;
+        auto& number = object.AddComponent<DamageFXText>();
+        number._ttl = time;
+        number._criticalSize = look.CriticalSize;
+        number._missSize = look.MissSize;
         return object;
     });
 }

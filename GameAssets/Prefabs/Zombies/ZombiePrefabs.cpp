@@ -7,10 +7,12 @@
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Physics/Rigidbody.h"
+#include "GameAssets/Common/Scripts/DeathDust.h"
 #include "GameAssets/Common/Scripts/HitFx.h"
 #include "GameAssets/Prefabs/Art/CharacterDresser.h"
 #include "GameAssets/Prefabs/Art/DamageTextLook.h"
 #include "GameAssets/Prefabs/Audio/GameSounds.h"
+#include "GameAssets/Prefabs/Hero/EffectPrefabs.h"
 #include "GameAssets/Prefabs/Zombies/DamageNumberPrefab.h"
 #include "GameAssets/Prefabs/Zombies/ZombieAnimatorBuilder.h"
 #include "GameAssets/Prefabs/Zombies/ZombieKindDesign.h"
@@ -31,6 +33,7 @@ struct KindShared {
     std::vector<std::shared_ptr<const engine::AudioClip>> Growls;
     ZombieKindBuilder AddKind;  // empty: a plain zombie
     engine::Template DamageNumber;
+    engine::Template DeathDust;
     GameLayers Layers;
     std::shared_ptr<const art::ArtData> Art;
     int NextVariant = 0;  // colour variants taken in turn
@@ -57,6 +60,7 @@ engine::GameObject& BuildZombie(engine::World& world, KindShared& shared) {
     flash._fxCurve = kind.HitFlashCurve;
     flash._fxTime = kind.HitFlashTime;
     auto& effects = object.AddComponent<ZombieEffectProcessor>();
+    object.AddComponent<DeathDust>()._dust = shared.DeathDust;
 
     Zombie& zombie = shared.AddKind ? shared.AddKind({object, dress, kind.Record, *shared.Art, shared.Layers})
                                     : object.AddComponent<Zombie>();
@@ -97,6 +101,7 @@ std::vector<ZombieTypePrefabPair> ZombiePrefabs::Build(const PrefabContext& cont
     const engine::Json& file = context.Data.File("zombies");
     ZombieKindDesign::CheckFile(file);
     const engine::Template damageNumber = DamageNumberPrefab::Build(art::DamageTextLook::Read(context.Art));
+    const engine::Template deathDust = EffectPrefabs::OneShot(context.Art, "death_dust", 1.2f);
     // The scene's art data may be gone by the time zombies are made.
     const auto artCopy = std::make_shared<const art::ArtData>(context.Art);
     std::vector<ZombieTypePrefabPair> templates;
@@ -109,6 +114,7 @@ std::vector<ZombieTypePrefabPair> ZombiePrefabs::Build(const PrefabContext& cont
         for (int variant : shared->Design.Growls) shared->Growls.push_back(GameSounds::ZombieGrowl(variant));
         if (registered.MakeBuilder) shared->AddKind = registered.MakeBuilder();
         shared->DamageNumber = damageNumber;
+        shared->DeathDust = deathDust;
         shared->Layers = context.Layers;
         shared->Art = artCopy;
         templates.push_back({type, engine::Template("zombie_" + shared->Design.Name,

@@ -39,7 +39,7 @@ TEST_F(AutoPlayerTest, SameSeedAndStrategyGiveTheSameSessions) {
         for (int session = 0; session < 2; ++session) out.push_back(player.PlaySession(session));
         return true;
     };
-    for (const char* strategy : {"competent", "monkey"}) {
+    for (const char* strategy : {"competent", "novice", "monkey"}) {
         PlayOptions options = Options(strategy, 7);
         options.Cheats = true;
         std::vector<SessionSummary> first, second;

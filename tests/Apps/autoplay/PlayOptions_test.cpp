@@ -24,6 +24,15 @@ TEST(PlayOptions, ReadsEveryOption) {
     EXPECT_EQ(ScreenHeightOf(*options), 2160);
 }
 
+TEST(PlayOptions, EveryStrategyHasItsName) {
+    for (const char* name : {"idle", "novice", "competent", "monkey"}) {
+        std::string error;
+        const auto options = ParsePlayOptions({"--strategy", name}, error);
+        ASSERT_TRUE(options) << name << ": " << error;
+        EXPECT_EQ(options->Strategy, name);
+    }
+}
+
 TEST(PlayOptions, ScreenSize) {
     std::string error;
     const auto plain = ParsePlayOptions({}, error);

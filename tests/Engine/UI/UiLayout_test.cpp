@@ -12,26 +12,30 @@ struct ScaleCase {
     Vec2 reference;
     float match;
     float expected;
+    bool fit = false;
 };
 
 class CanvasScaling : public ::testing::TestWithParam<ScaleCase> {};
 
 TEST_P(CanvasScaling, ScaleFactorMatchesWidthHeightOrBlend) {
     const ScaleCase& c = GetParam();
-    EXPECT_NEAR(Canvas::ScaleFactorFor(c.screen, c.reference, c.match), c.expected, 1e-4f) << c.name;
+    EXPECT_NEAR(Canvas::ScaleFactorFor(c.screen, c.reference, c.match, c.fit), c.expected, 1e-4f) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CanvasScaling,
-    ::testing::Values(ScaleCase{"same size", {1920, 1080}, {1920, 1080}, 0.f, 1.f},
-                      ScaleCase{"half width", {960, 540}, {1920, 1080}, 0.f, 0.5f},
-                      ScaleCase{"landscape, match width", {2400, 1080}, {1920, 1080}, 0.f, 1.25f},
-                      ScaleCase{"landscape, match height", {2400, 1080}, {1920, 1080}, 1.f, 1.f},
-                      // Blend is logarithmic: halfway between x1 and x4 is x2.
-                      ScaleCase{"blend", {1920, 4320}, {1920, 1080}, 0.5f, 2.f},
-                      ScaleCase{"portrait phone, match width", {720, 1280}, {1080, 1920}, 0.f, 2.f / 3.f},
-                      ScaleCase{
-                          "portrait phone, tall, match height", {1080, 2400}, {1080, 1920}, 1.f, 1.25f}));
+    ::testing::Values(
+        ScaleCase{"same size", {1920, 1080}, {1920, 1080}, 0.f, 1.f},
+        ScaleCase{"fitted, wider screen keeps the height match", {2400, 1080}, {1920, 1080}, 1.f, 1.f, true},
+        ScaleCase{"fitted, 4:3 shrinks to the width", {1024, 768}, {1280, 720}, 1.f, 0.8f, true},
+        ScaleCase{"fitted, portrait shrinks to the width", {1080, 2340}, {1280, 720}, 1.f, 0.84375f, true},
+        ScaleCase{"half width", {960, 540}, {1920, 1080}, 0.f, 0.5f},
+        ScaleCase{"landscape, match width", {2400, 1080}, {1920, 1080}, 0.f, 1.25f},
+        ScaleCase{"landscape, match height", {2400, 1080}, {1920, 1080}, 1.f, 1.f},
+        // Blend is logarithmic: halfway between x1 and x4 is x2.
+        ScaleCase{"blend", {1920, 4320}, {1920, 1080}, 0.5f, 2.f},
+        ScaleCase{"portrait phone, match width", {720, 1280}, {1080, 1920}, 0.f, 2.f / 3.f},
+        ScaleCase{"portrait phone, tall, match height", {1080, 2400}, {1080, 1920}, 1.f, 1.25f}));
 
 class RectLayout : public UiTestScene {};
 

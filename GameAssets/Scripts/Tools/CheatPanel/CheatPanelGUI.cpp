@@ -7,6 +7,7 @@
 #include "GameAssets/Scripts/Management/LineController.h"
 #include "GameAssets/Scripts/Management/Spawner/ZombieSpawner.h"
 #include "GameAssets/UI/ControlButtonUI/Scripts/ControlButtonUI.h"
+#include "GameAssets/UI/MainMenuUI/Scripts/MainMenuUI.h"
 #include "GameAssets/Zombies/ZombieKinds.h"
 
 #include <algorithm>
@@ -31,7 +32,24 @@ const std::vector<const ZombieKind*>& SpawnButtons() {
 }  // namespace
 
 void CheatPanelGUI::Update() {
-    if (GetWorld().Input().GetKeyDown(engine::Key::F1)) _visible = !_visible;
+    const engine::Input& input = GetWorld().Input();
+    if (input.GetKeyDown(engine::Key::F1)) _visible = !_visible;
+    if (_visible && input.GetKeyDown(engine::Key::PageDown)) ScrollBy(BUTTON_HEIGHT);
+    if (_visible && input.GetKeyDown(engine::Key::PageUp)) ScrollBy(-BUTTON_HEIGHT);
+    SwitchShootingBackOn();
+}
+
+// Scrolling moves the panel down, bringing the top of the longest list onto the screen, and no further.
+void CheatPanelGUI::ScrollBy(float pixels) {
+    const float height = static_cast<float>(GetWorld().Input().ScreenHeight());
+    _scroll = std::clamp(_scroll + pixels, 0.f, std::max(0.f, TOP_OFFSET - height));
+}
+
+void CheatPanelGUI::SwitchShootingBackOn() {
+    PlayerController* hero = _player.Get();
+    if (hero == nullptr || !hero->ShootingDisabled()) return;
+    const auto* menu = GetWorld().FindObjectOfType<MainMenuUI>();
+    if (menu != nullptr && menu->IsActive()) hero->SetShootingDisabled(false);
 }
 
 void CheatPanelGUI::LookUp() {
@@ -46,19 +64,27 @@ void CheatPanelGUI::LookUp() {
 
 bool CheatPanelGUI::Button(engine::DebugGui& gui, float offset, std::string_view caption) const {
     const float height = static_cast<float>(GetWorld().Input().ScreenHeight());
-    return gui.Button(engine::Rect{0.f, height - offset, BUTTON_WIDTH, BUTTON_HEIGHT}, caption,
+    return gui.Button(engine::Rect{0.f, height - offset + _scroll, BUTTON_WIDTH, BUTTON_HEIGHT}, caption,
                       engine::GuiStyle(FONT_SIZE));
+}
+
+bool CheatPanelGUI::Toggle(engine::DebugGui& gui, float offset, std::string_view caption, bool on) const {
+    const engine::Vec4 tint = gui.Color();
+    if (on) gui.SetColor(ON_TINT);
+    const bool pressed = Button(gui, offset, caption);
+    gui.SetColor(tint);
+    return pressed;
 }
 
 void CheatPanelGUI::OnGUI() {
     if (!_visible) return;
     LookUp();
     engine::DebugGui& gui = GetWorld().Service<engine::DebugGui>();
-    if (Button(gui, 500.f, "Open Common Cheats")) {
+    if (Toggle(gui, 500.f, "Open Common Cheats", _cheatsOpened)) {
         _cheatsOpened = !_cheatsOpened;
         _spawnListOpened = false;
     }
-    if (Button(gui, 400.f, "Open Spawner Cheats")) {
+    if (Toggle(gui, 400.f, "Open Spawner Cheats", _spawnListOpened)) {
         _spawnListOpened = !_spawnListOpened;
         _cheatsOpened = false;
     } else if (_cheatsOpened) {
@@ -68,9 +94,10 @@ void CheatPanelGUI::OnGUI() {
 }
 
 void CheatPanelGUI::DrawHeroCheats(engine::DebugGui& gui) {
-    gui.SetColor(engine::Vec4(0.f, 1.f, 1.f, 1.f));
+    gui.SetColor(LIST_TINT);
     PlayerController* hero = _player.Get();
-    if (Button(gui, 600.f, "Disable Shooting") && hero != nullptr)
+    if (Toggle(gui, 600.f, "Disable Shooting", hero != nullptr && hero->ShootingDisabled()) &&
+        hero != nullptr)
         hero->SetShootingDisabled(!hero->ShootingDisabled());
     if (Button(gui, 700.f, "Kill player") && hero != nullptr) hero->RecieveDamage(HUGE_AMOUNT);
     if (Button(gui, 800.f, "Heal player") && hero != nullptr) hero->RecieveDamage(-HUGE_AMOUNT);
@@ -78,7 +105,8 @@ void CheatPanelGUI::DrawHeroCheats(engine::DebugGui& gui) {
         if (GameInfo* session = GameInfo::Current(GetWorld())) session->IncreaseRage(HUGE_AMOUNT);
         if (ControlButtonUI* hud = _controlButton.Get()) hud->UpdateView();
     }
-    if (Button(gui, 1000.f, "God Mode") && hero != nullptr) hero->SetGodMode(!hero->GodMode());
+    if (Toggle(gui, 1000.f, "God Mode", hero != nullptr && hero->GodMode()) && hero != nullptr)
+        hero->SetGodMode(!hero->GodMode());
 }
 
 void CheatPanelGUI::DrawSpawnerCheats(engine::DebugGui& gui) {
@@ -86,9 +114,9 @@ void CheatPanelGUI::DrawSpawnerCheats(engine::DebugGui& gui) {
     if (Button(gui, 600.f, "Stop Spawner") && spawner != nullptr) spawner->StopSpawn();
     if (Button(gui, 700.f, "Restart Spawner") && spawner != nullptr) spawner->ResetSpawn();
     if (Button(gui, 800.f, "Kill all zombies") && spawner != nullptr) spawner->KillAllZombies();
-    if (Button(gui, 900.f, "Set Line 0")) _spawnLineIndex = 0;
-    if (Button(gui, 1000.f, "Set Line 1")) _spawnLineIndex = 1;
-    if (Button(gui, 1100.f, "Set Line 2")) _spawnLineIndex = 2;
+    if (Toggle(gui, 900.f, "Set Line 0", _spawnLineIndex == 0)) _spawnLineIndex = 0;
+    if (Toggle(gui, 1000.f, "Set Line 1", _spawnLineIndex == 1)) _spawnLineIndex = 1;
+    if (Toggle(gui, 1100.f, "Set Line 2", _spawnLineIndex == 2)) _spawnLineIndex = 2;
     for (const ZombieKind* kind : SpawnButtons())
         if (Button(gui, kind->CheatOffset, kind->CheatCaption)) SpawnZombie(kind->Type);
 }

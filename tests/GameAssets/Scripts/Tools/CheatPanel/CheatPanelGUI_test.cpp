@@ -102,4 +102,53 @@ TEST_F(CheatPanelGUITest, SpawnerListHasEveryCaption) {
                                         "HEALER", "Necromancer", "SOLDIER", "SUMMON", "SUMMONER"}));
 }
 
+// Page Down moves the panel down a button at a time until the top of the longest list reaches the top edge.
+TEST_F(CheatPanelGUITest, ScrollingBringsTheLongestListOnScreenAndNoFurther) {
+    _panel.SetVisible(true);
+    _backend.StepFrame();
+    Press(400.f);
+    const struct {
+        engine::Key key;
+        int presses;
+        float summonerY;
+    } cases[] = {{engine::Key::PageDown, 1, HEIGHT - 2100.f + 100.f},
+                 {engine::Key::PageDown, 5, 0.f},
+                 {engine::Key::PageUp, 1, HEIGHT - 2100.f + 80.f},
+                 {engine::Key::PageUp, 5, HEIGHT - 2100.f}};
+    for (const auto& c : cases) {
+        for (int i = 0; i < c.presses; ++i) {
+            _backend.KeyPress(c.key);
+            _backend.StepFrame();
+        }
+        _backend.StepFrame();
+        ASSERT_NE(Command("SUMMONER"), nullptr);
+        EXPECT_FLOAT_EQ(Command("SUMMONER")->Area.Y, c.summonerY) << c.presses;
+        EXPECT_FLOAT_EQ(Command("Open Spawner Cheats")->Area.Y, HEIGHT - 400.f + _panel.Scroll());
+    }
+}
+
+TEST_F(CheatPanelGUITest, SwitchedOnButtonsShowTheirState) {
+    _panel.SetVisible(true);
+    _backend.StepFrame();
+    Press(400.f);
+    _backend.StepFrame();
+    // Buttons that are off keep the colour of the plain buttons around them.
+    ASSERT_NE(Command("Stop Spawner"), nullptr);
+    const engine::Vec4 plain = Command("Stop Spawner")->Color;
+    ASSERT_NE(plain, CheatPanelGUI::ON_TINT);
+    const struct {
+        const char* caption;
+        bool on;
+    } cases[] = {
+        {"Open Spawner Cheats", true}, {"Set Line 1", true}, {"Set Line 0", false}, {"Set Line 2", false}};
+    for (const auto& c : cases) {
+        ASSERT_NE(Command(c.caption), nullptr) << c.caption;
+        EXPECT_EQ(Command(c.caption)->Color, c.on ? CheatPanelGUI::ON_TINT : plain) << c.caption;
+    }
+    Press(1100.f);
+    _backend.StepFrame();
+    EXPECT_EQ(Command("Set Line 2")->Color, CheatPanelGUI::ON_TINT);
+    EXPECT_EQ(Command("Set Line 1")->Color, plain);
+}
+
 }  // namespace

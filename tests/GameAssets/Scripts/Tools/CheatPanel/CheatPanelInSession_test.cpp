@@ -42,6 +42,21 @@ TEST_F(CheatPanelInSessionTest, HeroCheats) {
     EXPECT_TRUE(hero->IsDead());
 }
 
+// The switch is the panel's: it does not outlive the session it was used in.
+TEST_F(CheatPanelInSessionTest, ShootingSwitchedOffComesBackOnInTheMainMenu) {
+    Cheat(500.f);
+    Cheat(600.f);
+    ASSERT_TRUE(hero->ShootingDisabled());
+    backend.StepFrame();
+    hero->RecieveDamage(1e9f);
+    ASSERT_TRUE(StepUntil([this] { return result->IsActive(); }, 10.f));
+    EXPECT_TRUE(hero->ShootingDisabled()) << "kept until the session is left";
+    Press(RESULT_MENU_BUTTON);
+    ASSERT_TRUE(StepUntil([this] { return menu->IsActive(); }, 5.f));
+    backend.StepFrame();
+    EXPECT_FALSE(hero->ShootingDisabled());
+}
+
 TEST_F(CheatPanelInSessionTest, SpawnerCheats) {
     Cheat(400.f);
     Cheat(600.f);

@@ -1,0 +1,16 @@
+#include "GameAssets/Common/Scripts/DeathDust.h"
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/World.h"
+#include "GameAssets/Zombies/Common/Scripts/Zombie.h"
+
+void DeathDust::Update() {
+    const Zombie* zombie = GetComponent<Zombie>();
+    if (zombie == nullptr) return;
+    const bool dead = zombie->CurrentState() == ZombieState::Death;
+    // A body raised again by a necromancer can die a second time.
+    if (dead && !_played && _dust)
+        GetWorld().Instantiate(_dust, transform().Position() + engine::Vec3(0.f, 0.6f, 0.f),
+                               engine::math::Identity());
+    _played = dead;
+}
