@@ -37,7 +37,7 @@ std::optional<NoviceStrategy::Decision> NoviceStrategy::Perceive(PlayContext& co
     const PlayerController* hero = Hero(context.World);
     const ZombieSpawner* spawner = Spawner(context.World);
     if (!hero || !spawner || hero->MovementBlocked()) return std::nullopt;
-    const GameInfo* session = GameInfo::Current();
+    const GameInfo* session = GameInfo::Current(context.World);
     if (session && !hero->InRage() && session->RageValue() >= session->PlayerData().RageDuration())
         return Decision{Intent::Rage};
     const engine::Vec3 heroPosition = hero->transform().Position();

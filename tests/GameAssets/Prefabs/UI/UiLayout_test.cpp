@@ -8,7 +8,7 @@
 #include "Engine/UI/Text.h"
 #include "GameAssets/Prefabs/Hero/ShopCatalog.h"
 #include "GameAssets/Prefabs/UI/UiScreens.h"
-#include "GameAssets/Scenes/DesignData.h"
+#include "GameAssets/Design/DesignData.h"
 #include "GameAssets/Scripts/Dto/GameInfo.h"
 #include "GameAssets/Scripts/Dto/Player.h"
 #include "GameAssets/Scripts/Management/UI/UIManager.h"
@@ -233,9 +233,9 @@ INSTANTIATE_TEST_SUITE_P(Sizes, UiLayoutTest,
                                            Vec2{2880.f, 2160.f}, Vec2{900.f, 600.f}, Vec2{780.f, 360.f},
                                            Vec2{2340.f, 1080.f}, Vec2{3840.f, 1772.f}, Vec2{360.f, 780.f},
                                            Vec2{1080.f, 2340.f}, Vec2{1772.f, 3840.f}, Vec2{500.f, 700.f}),
-                         [](const ::testing::TestParamInfo<Vec2>& info) {
-                             return std::to_string(static_cast<int>(info.param.x)) + "x" +
-                                    std::to_string(static_cast<int>(info.param.y));
+                         [](const ::testing::TestParamInfo<Vec2>& size) {
+                             return std::to_string(static_cast<int>(size.param.x)) + "x" +
+                                    std::to_string(static_cast<int>(size.param.y));
                          });
 
 }  // namespace
