@@ -43,8 +43,8 @@ void BrowserBusyWave::Step(engine::World& world, double intervalMs, double workM
         return;
     }
     if (std::strcmp(_phase, "starting") == 0) {
-        if (GameInfo::Current() == nullptr || GameInfo::Current()->WaveNumber() < 1) return;
-        if (auto* hero = world.FindWithTag("Player"))
+        if (GameInfo::Current(world) == nullptr || GameInfo::Current(world)->WaveNumber() < 1) return;
+        if (auto* hero = world.FindWithTag(PlayerController::TAG))
             if (auto* player = hero->GetComponent<PlayerController>()) player->SetGodMode(true);
         _phase = "running";
         return;

@@ -71,11 +71,11 @@ engine::Json PageState::Describe(engine::World& world, engine::Vec2 pixelsPerCss
         const engine::Json high = CssPoint({area->X + area->Width, area->Y}, scale, screenHeight);
         state["swipeArea"] = {{"left", low[0]}, {"top", low[1]}, {"right", high[0]}, {"bottom", high[1]}};
     }
-    if (const GameInfo* session = GameInfo::Current()) {
+    if (const GameInfo* session = GameInfo::Current(world)) {
         state["wave"] = session->WaveNumber();
         state["score"] = session->Score();
     }
-    if (engine::GameObject* hero = world.FindWithTag("Player"))
+    if (engine::GameObject* hero = world.FindWithTag(PlayerController::TAG))
         if (const auto* player = hero->GetComponent<PlayerController>())
             state["lane"] = player->CurrentPositionIndex();
     if (const auto* controller = world.FindObjectOfType<GameController>())
