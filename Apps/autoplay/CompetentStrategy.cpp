@@ -2,6 +2,7 @@
 
 #include "Apps/autoplay/GestureInput.h"
 #include "Apps/autoplay/HudControls.h"
+#include "Apps/autoplay/SceneLookups.h"
 #include "Apps/autoplay/UiProbe.h"
 #include "Engine/Core/World.h"
 #include "Engine/UI/Button.h"
@@ -14,16 +15,6 @@
 #include <limits>
 
 namespace {
-
-PlayerController* Hero(engine::World& world) {
-    engine::GameObject* object = world.FindWithTag(PlayerController::TAG);
-    return object ? object->GetComponent<PlayerController>() : nullptr;
-}
-
-ZombieSpawner* Spawner(engine::World& world) {
-    engine::GameObject* object = world.FindWithTag(ZombieSpawner::TAG);
-    return object ? object->GetComponent<ZombieSpawner>() : world.FindObjectOfType<ZombieSpawner>();
-}
 
 bool Threatening(const Zombie& zombie) {
     return zombie.Health() > 0.f && zombie.CurrentState() != ZombieState::Death;
@@ -50,7 +41,7 @@ bool CompetentStrategy::TryRepair(PlayContext& context) {
 }
 
 bool CompetentStrategy::TryRage(PlayContext& context) {
-    const PlayerController* hero = Hero(context.World);
+    const PlayerController* hero = FindHero(context.World);
     const GameInfo* session = GameInfo::Current(context.World);
     const auto area = HudControls::SwipeArea(context.World);
     if (!hero || !session || !area || hero->InRage() || hero->MovementBlocked()) return false;
@@ -60,8 +51,8 @@ bool CompetentStrategy::TryRage(PlayContext& context) {
 }
 
 bool CompetentStrategy::TryGrenade(PlayContext& context) {
-    const PlayerController* hero = Hero(context.World);
-    const ZombieSpawner* spawner = Spawner(context.World);
+    const PlayerController* hero = FindHero(context.World);
+    const ZombieSpawner* spawner = FindSpawner(context.World);
     const GameInfo* session = GameInfo::Current(context.World);
     const auto area = HudControls::SwipeArea(context.World);
     if (!hero || !spawner || !session || !area || hero->MovementBlocked()) return false;
@@ -87,8 +78,8 @@ bool CompetentStrategy::TryGrenade(PlayContext& context) {
 }
 
 bool CompetentStrategy::TryChangeLane(PlayContext& context) {
-    const PlayerController* hero = Hero(context.World);
-    const ZombieSpawner* spawner = Spawner(context.World);
+    const PlayerController* hero = FindHero(context.World);
+    const ZombieSpawner* spawner = FindSpawner(context.World);
     const auto area = HudControls::SwipeArea(context.World);
     if (!hero || !spawner || !area || hero->MovementBlocked()) return false;
     const engine::Vec3 heroPosition = hero->transform().Position();

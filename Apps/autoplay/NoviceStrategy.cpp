@@ -2,6 +2,7 @@
 
 #include "Apps/autoplay/GestureInput.h"
 #include "Apps/autoplay/HudControls.h"
+#include "Apps/autoplay/SceneLookups.h"
 #include "Engine/Core/World.h"
 #include "GameAssets/MainHeroes/Player/Scripts/PlayerController.h"
 #include "GameAssets/Scripts/Dto/GameInfo.h"
@@ -13,20 +14,6 @@
 #include <cmath>
 #include <limits>
 
-namespace {
-
-PlayerController* Hero(engine::World& world) {
-    engine::GameObject* object = world.FindWithTag(PlayerController::TAG);
-    return object ? object->GetComponent<PlayerController>() : nullptr;
-}
-
-ZombieSpawner* Spawner(engine::World& world) {
-    engine::GameObject* object = world.FindWithTag(ZombieSpawner::TAG);
-    return object ? object->GetComponent<ZombieSpawner>() : world.FindObjectOfType<ZombieSpawner>();
-}
-
-}  // namespace
-
 int NoviceStrategy::ReactionFrames() {
     std::uniform_real_distribution<float> seconds(REACTION_MIN, REACTION_MAX);
     return static_cast<int>(std::lround(seconds(_random) * FRAMES_PER_SECOND));
@@ -34,8 +21,8 @@ int NoviceStrategy::ReactionFrames() {
 
 // What the player means to do about what is on the screen now, if anything.
 std::optional<NoviceStrategy::Decision> NoviceStrategy::Perceive(PlayContext& context) {
-    const PlayerController* hero = Hero(context.World);
-    const ZombieSpawner* spawner = Spawner(context.World);
+    const PlayerController* hero = FindHero(context.World);
+    const ZombieSpawner* spawner = FindSpawner(context.World);
     if (!hero || !spawner || hero->MovementBlocked()) return std::nullopt;
     const GameInfo* session = GameInfo::Current(context.World);
     if (session && !hero->InRage() && session->RageValue() >= session->PlayerData().RageDuration())
@@ -53,7 +40,7 @@ std::optional<NoviceStrategy::Decision> NoviceStrategy::Perceive(PlayContext& co
 }
 
 void NoviceStrategy::Carry(PlayContext& context, const Decision& decision) {
-    const PlayerController* hero = Hero(context.World);
+    const PlayerController* hero = FindHero(context.World);
     const auto area = HudControls::SwipeArea(context.World);
     if (!hero || !area) return;
     if (decision.What == Intent::Rage) {
