@@ -4,6 +4,7 @@
 #include "Engine/Core/World.h"
 #include "Engine/Platform/Sdl/ScreenshotWriter.h"
 #include "Engine/Render/Display.h"
+#include "Engine/Render/ModelSnapshot.h"
 #include "Engine/Render/RenderSettings.h"
 
 #include <imgui.h>
@@ -16,6 +17,8 @@ namespace engine::sdl {
 SdlApp::SdlApp(World& world, SdlAppConfig config) : _world(world), _config(std::move(config)) {}
 
 SdlApp::~SdlApp() {
+    if (auto* snapshots = _world.FindService<ModelSnapshots>()) snapshots->SetRenderer(nullptr);
+    _snapshots.reset();
     _renderer.reset();
     if (_imguiReady) {
         ImGui_ImplOpenGL3_Shutdown();
@@ -49,6 +52,15 @@ bool SdlApp::Init() {
         _error = "Renderer set-up failed: " + _error;
         _renderer.reset();
         return false;
+    }
+    // Without snapshots the screens show their drawn pictures instead.
+    auto snapshots = std::make_unique<GlSnapshotRenderer>();
+    std::string snapshotError;
+    if (snapshots->Init(snapshotError)) {
+        _snapshots = std::move(snapshots);
+        _world.Service<ModelSnapshots>().SetRenderer(_snapshots.get());
+    } else {
+        Log::Warning("No model snapshots: {}", snapshotError);
     }
     return true;
 }

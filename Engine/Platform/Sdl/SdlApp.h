@@ -3,6 +3,7 @@
 #include "Engine/Platform/Sdl/FontAtlasTexture.h"
 #include "Engine/Platform/Sdl/FramePacer.h"
 #include "Engine/Platform/Sdl/GlSceneRenderer.h"
+#include "Engine/Platform/Sdl/GlSnapshotRenderer.h"
 #include "Engine/Platform/Sdl/SdlEventPump.h"
 #include "Engine/Platform/Sdl/SdlWindow.h"
 
@@ -94,6 +95,7 @@ private:
     SdlEventPump _events;
     FramePacer _pacer;
     std::unique_ptr<GlSceneRenderer> _renderer;
+    std::unique_ptr<GlSnapshotRenderer> _snapshots;  // lent to the world's ModelSnapshots
     FontAtlasTexture _fontTexture;
     std::vector<Hook> _pendingInitHooks;
     std::vector<Hook> _overlays;
