@@ -11,6 +11,8 @@
 #include "GameAssets/Prefabs/UI/UiArt.h"
 #include "GameAssets/Scripts/Management/UI/UIManager.h"
 #include "GameAssets/UI/ControlButtonUI/Scripts/SwipeControlUI.h"
+#include "GameAssets/UI/MainMenuUI/Scripts/MainMenuUI.h"
+#include "GameAssets/UI/MainMenuUI/Scripts/ShopPicturesRelease.h"
 #include "GameAssets/UI/SplashScreen/Scripts/SplashScreen.h"
 
 namespace {
@@ -51,6 +53,8 @@ UiScreens BuildGameScreens(engine::World& world, const DesignData& data, const U
     screens.GoodsShop =
         &ui_screens::BuildGoodsShop(ui, root, inputs.Goods, inputs.Barricades, inputs.Previews);
     screens.SkinsShop = &ui_screens::BuildSkinsShop(ui, root, inputs.Skins, inputs.Skins3D, inputs.Previews);
+    if (engine::GameObject* menuWindow = screens.MainMenu->WidgetWindow())
+        menuWindow->AddComponent<ShopPicturesRelease>().SetShops(screens.GoodsShop, screens.SkinsShop);
     screens.Leaderboard = &ui_screens::BuildLeaderboard(ui, root);
     screens.Pause = &ui_screens::BuildPauseMenu(ui, root);
     screens.LootBox = &ui_screens::BuildLootBox(ui, root, data);

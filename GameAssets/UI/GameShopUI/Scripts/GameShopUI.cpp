@@ -30,23 +30,23 @@ void GameShopUI::ShowWidget(std::shared_ptr<const UIWidgetArgs> param) {
     UIWidget::ShowWidget(param);
     _playerData = args->PlayerData;
     if (_shopCards.empty()) BuildCards();
-    ShowPictures(true);
+    ShowDrawnPictures();
     UpdateCards();
     SaveNotice::Update(_saveNotice, GetWorld().Store());
 }
 
-void GameShopUI::HideWidget() {
-    UIWidget::HideWidget();
-    // The drawn pictures go with the screen; the next opening draws them again.
-    ShowPictures(false);
-}
-
-void GameShopUI::ShowPictures(bool drawn) {
+void GameShopUI::ShowDrawnPictures() {
     if (!_previews) return;
     for (const auto& card : _shopCards)
         if (GameShopCardUI* c = card.Get(); c != nullptr && c->GoodInfo() != nullptr)
-            c->ShowPicture(drawn ? _previews->Good(GetWorld(), c->GoodInfo()->ID()) : nullptr);
-    if (!drawn) _previews->Release();
+            c->ShowPicture(_previews->Good(GetWorld(), c->GoodInfo()->ID()));
+}
+
+void GameShopUI::ReleasePictures() {
+    if (!_previews) return;
+    for (const auto& card : _shopCards)
+        if (GameShopCardUI* c = card.Get()) c->ShowPicture(nullptr);
+    _previews->Release();
 }
 
 engine::GameObject* GameShopUI::GridFor(GoodCategory category) const {

@@ -39,7 +39,8 @@ public:
     void SetSceneRefs(const SceneRefs& refs);
 
     void ShowWidget(std::shared_ptr<const UIWidgetArgs> param) override;
-    void HideWidget() override;
+    // Goes back to the goods' own pictures and lets the drawn ones go (the next show draws them again).
+    void ReleasePictures();
 
     const std::vector<engine::Ref<GameShopCardUI>>& ShopCards() const { return _shopCards; }
 
@@ -49,7 +50,7 @@ private:
     void ProcessPurchaise(GameShopCardUI& card);
     void ProcessApply(GameShopCardUI& card);
     void UpdateCards();
-    void ShowPictures(bool drawn);
+    void ShowDrawnPictures();
     void Save();
 
     engine::Template _cardPrefab;

@@ -30,7 +30,7 @@ void SkinsShopUI::SetSceneRefs(const SceneRefs& refs) {
 
 void SkinsShopUI::Start() {
     SetUpCards();
-    if (IsActive()) ShowPictures(true);
+    if (IsActive()) ShowDrawnPictures();
 }
 
 void SkinsShopUI::SetUpCards() {
@@ -49,14 +49,8 @@ void SkinsShopUI::ShowWidget(std::shared_ptr<const UIWidgetArgs> param) {
     if (args == nullptr || !args->PlayerData) return;
     _playerData = args->PlayerData;
     _onPurchaiseSuccess = args->OnPurchaiseSuccess;
-    ShowPictures(true);
+    ShowDrawnPictures();
     SelectCardBySkinId(_playerData->SkinID());
-}
-
-void SkinsShopUI::HideWidget() {
-    UIWidget::HideWidget();
-    // The drawn pictures go with the screen; the next opening draws them again.
-    ShowPictures(false);
 }
 
 std::shared_ptr<const engine::Sprite> SkinsShopUI::PictureOf(const SkinInfo& skinInfo) {
@@ -66,17 +60,19 @@ std::shared_ptr<const engine::Sprite> SkinsShopUI::PictureOf(const SkinInfo& ski
     return drawn ? drawn : skinInfo.Preview();
 }
 
-void SkinsShopUI::ShowPictures(bool drawn) {
+void SkinsShopUI::ShowDrawnPictures() {
     if (!_previews) return;
     for (const auto& card : _skinCards)
         if (SkinCard* c = card.Get(); c != nullptr && c->GetSkinInfo() != nullptr)
-            c->ShowPicture(drawn ? PictureOf(*c->GetSkinInfo()) : nullptr);
-    if (drawn) {
-        if (const SkinCard* selected = _selectedCard.Get();
-            selected && selected->GetSkinInfo() && _previewImage)
-            _previewImage->Sprite = PictureOf(*selected->GetSkinInfo());
-        return;
-    }
+            c->ShowPicture(PictureOf(*c->GetSkinInfo()));
+    if (const SkinCard* selected = _selectedCard.Get(); selected && selected->GetSkinInfo() && _previewImage)
+        _previewImage->Sprite = PictureOf(*selected->GetSkinInfo());
+}
+
+void SkinsShopUI::ReleasePictures() {
+    if (!_previews) return;
+    for (const auto& card : _skinCards)
+        if (SkinCard* c = card.Get()) c->ShowPicture(nullptr);
     if (const SkinCard* selected = _selectedCard.Get(); selected && selected->GetSkinInfo() && _previewImage)
         _previewImage->Sprite = selected->GetSkinInfo()->Preview();
     _previews->Release();

@@ -41,7 +41,8 @@ public:
 
     void Start() override;
     void ShowWidget(std::shared_ptr<const UIWidgetArgs> param) override;
-    void HideWidget() override;
+    // Goes back to the skins' own pictures and lets the drawn ones go (the next show draws them again).
+    void ReleasePictures();
     // Charges the price; does nothing unless the money is greater than the price.
     void BuySkin();
     void ApplySkin();
@@ -58,7 +59,7 @@ private:
     void SetUpCards();
     // The drawn picture of a skin with the hero's weapon, else the skin's own.
     std::shared_ptr<const engine::Sprite> PictureOf(const SkinInfo& skinInfo);
-    void ShowPictures(bool drawn);
+    void ShowDrawnPictures();
 
     std::vector<engine::Ref<SkinCard>> _skinCards;
     std::vector<std::shared_ptr<const SkinInfo>> _skinInfos;

@@ -100,7 +100,7 @@ TEST_F(ShopPreviewsTest, NothingIsDrawnOrKeptWithoutARendererOrAModel) {
     EXPECT_EQ(Previews->Count(), 1u);  // only the good without a model is remembered
 }
 
-// The shops through the menu: drawn pictures while open, once each, flat ones and nothing kept after.
+// The shops through the menu: each picture drawn once while the menu is up, flat ones and nothing kept after.
 class ShopScreensWithPreviewsTest : public ShopPreviewsTest {
 protected:
     ShopScreensWithPreviewsTest() {
@@ -110,6 +110,9 @@ protected:
         inputs.Previews = Previews;
         Screens = BuildGameScreens(World, Data, inputs);
         Backend.StepFrame();
+        ShowMenu();
+    }
+    void ShowMenu() {
         auto args = std::make_shared<MainMenuUIShowEventAction>();
         args->PlayerData = Profile;
         Screens.Manager->ShowWidget<MainMenuUI>(args);
@@ -133,7 +136,7 @@ protected:
     std::shared_ptr<Player> Profile = std::make_shared<Player>();
 };
 
-TEST_F(ShopScreensWithPreviewsTest, GoodsShopShowsDrawnPicturesWhileOpen) {
+TEST_F(ShopScreensWithPreviewsTest, GoodsShopDrawsItsPicturesOnceAndKeepsThemWhileTheMenuIsUp) {
     Profile->AddMoney(5000);
     Press("ShopButton");
     const auto& cards = Screens.GoodsShop->ShopCards();
@@ -148,30 +151,36 @@ TEST_F(ShopScreensWithPreviewsTest, GoodsShopShowsDrawnPicturesWhileOpen) {
     ASSERT_TRUE(buy && buy->ActiveSelf());
     Backend.Click(buy->GetComponent<engine::RectTransform>()->ScreenRect().Center());
     for (int i = 0; i < 5; ++i) Backend.StepFrame();
-    EXPECT_EQ(Renderer.requests.size(), drawn);
     EXPECT_TRUE(Drawn(PictureName(cards[1]->gameObject(), "Preview")));
-
+    // Another screen of the menu and back.
     Press("SkinsButton");
-    EXPECT_FALSE(Screens.GoodsShop->IsActive());
-    for (const auto& card : cards) EXPECT_FALSE(Drawn(PictureName(card->gameObject(), "Preview")));
+    Press("ShopButton");
+    EXPECT_TRUE(Screens.GoodsShop->IsActive());
+    EXPECT_EQ(Renderer.requests.size(), drawn + ShopCatalog::ReadSkins(Data).size());
 }
 
-TEST_F(ShopScreensWithPreviewsTest, SkinsShopShowsTheHeroInEachSkinWhileOpen) {
+TEST_F(ShopScreensWithPreviewsTest, SkinsShopShowsTheHeroInEachSkinAndLetsThePicturesGoWithTheMenu) {
     Press("SkinsButton");
     const GameObject& window = Screens.SkinsShop->gameObject();
     const std::size_t skins = ShopCatalog::ReadSkins(Data).size();
     EXPECT_EQ(Renderer.requests.size(), skins);
-    for (std::size_t i = 1; i <= skins; ++i)
-        EXPECT_TRUE(Drawn(
-            PictureName(window, "SkinsShopUIWindow/Panel/Cards/SkinCard" + std::to_string(i) + "/Preview")));
+    const auto cardPicture = [&](std::size_t i) {
+        return PictureName(window, "SkinsShopUIWindow/Panel/Cards/SkinCard" + std::to_string(i) + "/Preview");
+    };
+    for (std::size_t i = 1; i <= skins; ++i) EXPECT_TRUE(Drawn(cardPicture(i)));
     EXPECT_TRUE(Drawn(PictureName(window, "SkinsShopUIWindow/Panel/Preview/Picture")));
 
-    Press("LeaderboardButton");
-    EXPECT_FALSE(Drawn(PictureName(window, "SkinsShopUIWindow/Panel/Preview/Picture")));
+    // A session starts: the menu closes with every screen, and nothing drawn is kept.
+    Screens.Manager->HideAll();
+    Backend.StepFrame();
     EXPECT_EQ(Previews->Count(), 0u);
-    // Opened again, drawn again: the pictures are not kept while the shop is closed.
+    for (std::size_t i = 1; i <= skins; ++i) EXPECT_FALSE(Drawn(cardPicture(i)));
+    EXPECT_FALSE(Drawn(PictureName(window, "SkinsShopUIWindow/Panel/Preview/Picture")));
+
+    ShowMenu();
     Press("SkinsButton");
     EXPECT_EQ(Renderer.requests.size(), 2 * skins);
+    EXPECT_TRUE(Drawn(cardPicture(1)));
 }
 
 }  // namespace
