@@ -15,7 +15,11 @@ void SkinCard::Setup(std::shared_ptr<const SkinInfo> skinInfo, CardCallback acti
 }
 
 void SkinCard::ShowPicture(std::shared_ptr<const engine::Sprite> picture) {
-    if (_preview && _skinInfo) _preview->Sprite = picture ? std::move(picture) : _skinInfo->Preview();
+    if (!_preview || !_skinInfo) return;
+    if (picture)
+        _preview->Sprite = std::move(picture);
+    else
+        _preview->Sprite = _skinInfo->Preview();
 }
 
 void SkinCard::OnPointerClick(const engine::PointerEventData& /*eventData*/) {
