@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Balance curve: waves reached by the idle, the novice and the competent strategy over SEEDS seeds (default 50), one
-# session each on a fresh profile, as a markdown table (waves reached: how many seeds ended there) with
-# the mean, the median and the sessions that hit the frame limit (a wave that stalls).
+# session each on a fresh profile, as a markdown table with the mean, the median, the share of seeds that
+# reach wave 3, the sessions that hit the frame limit (a wave that stalls) and the waves of every seed, then
+# each curve as a distribution (waves reached in steps of five: how many seeds ended there).
 # Usage: scripts/balance.sh PLAYER [SEEDS] [MAX_FRAMES] [JOBS]
 set -uo pipefail
 player=$1; seeds=${2:-50}; max_frames=${3:-216000}; jobs=${4:-$(nproc)}
@@ -31,10 +32,16 @@ for strategy in idle novice competent; do
     done
     waves[$strategy]=$list
 done
-echo "| Strategy | Mean | Median | Min | Max | Frame-limit hits | Waves reached per seed |"
-echo "|---|---|---|---|---|---|---|"
+echo "| Strategy | Mean | Median | Min | Max | Reach wave 3 | Frame-limit hits | Waves reached per seed |"
+echo "|---|---|---|---|---|---|---|---|"
 for strategy in idle novice competent; do
     tr ' ' '\n' <<<"${waves[$strategy]}" | grep -v '^$' | tr -d '*' | sort -n | awk -v s="$strategy" -v all="${waves[$strategy]}" '
-        { v[NR] = $1; sum += $1 }
-        END { hits = gsub(/\*/, "", all); printf "| %s | %.1f | %s | %s | %s | %d |%s |\n", s, sum / NR, v[int((NR + 1) / 2)], v[1], v[NR], hits, all }'
+        { v[NR] = $1; sum += $1; if ($1 >= 3) third++ }
+        END { hits = gsub(/\*/, "", all); printf "| %s | %.1f | %s | %s | %s | %d of %d | %d |%s |\n", s, sum / NR, v[int((NR + 1) / 2)], v[1], v[NR], third, NR, hits, all }'
+done
+echo
+for strategy in idle novice competent; do
+    tr ' ' '\n' <<<"${waves[$strategy]}" | grep -v '^$' | tr -d '*' | awk -v s="$strategy" '
+        { bin = int(($1 - 1) / 5); n[bin]++; if (bin > top) top = bin }
+        END { line = s ":"; for (b = 0; b <= top; b++) if (n[b]) line = line sprintf(" waves %d-%d: %d;", b * 5 + 1, b * 5 + 5, n[b]); print line }'
 done
