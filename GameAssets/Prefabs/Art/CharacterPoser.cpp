@@ -7,9 +7,10 @@
 #include "GameAssets/Prefabs/Art/CharacterModels.h"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 
 namespace art {
 
@@ -22,10 +23,10 @@ engine::Quat Follow(const engine::Quat& from, const engine::Quat& to, float amou
 
 // Bit for bit: a joint whose angles did not change keeps the very rotation it had.
 bool SameBits(float a, float b) {
-    return std::memcmp(&a, &b, sizeof(float)) == 0;
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
 }
 bool SameBits(const engine::Vec3& a, const engine::Vec3& b) {
-    return std::memcmp(&a, &b, sizeof(engine::Vec3)) == 0;
+    return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
 }
 
 // The turns of engine::math::Euler, one axis at a time: Euler(angles) == turns[1] * turns[0] * turns[2].
