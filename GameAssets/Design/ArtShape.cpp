@@ -1,6 +1,6 @@
 #include "GameAssets/Design/ArtShape.h"
 
-namespace {
+namespace artshape {
 using design::Shape;
 using design::ValueType;
 
@@ -179,9 +179,8 @@ const Shape& Bar() {
         {"border", NUMBER},          {"meshOffset", NUMBER}, {"offsetKoef", NUMBER}};
     return bar;
 }
-}  // namespace
 
-const design::Shape& ArtShape::File() {
+const Shape& File() {
     static const Shape signs{{"scale", NUMBER}, {"height", NUMBER}, {"kinds", ValueType::Record}};
     static const Shape lighting{{"skyTop", PAINT},    {"skyHorizon", PAINT},
                                 {"skyBottom", PAINT}, {"sunDirection", ValueType::Vector},
@@ -212,4 +211,9 @@ const design::Shape& ArtShape::File() {
                             {"posing", ValueType::Record, nullptr, &posing},
                             {"poseMaps", ValueType::Records}};
     return file;
+}
+}  // namespace artshape
+
+const design::Shape& ArtShape::File() {
+    return artshape::File();
 }

@@ -5,7 +5,7 @@
 
 #include <map>
 
-namespace {
+namespace datashapes {
 using design::Shape;
 using design::ValueType;
 using engine::Json;
@@ -192,7 +192,9 @@ const ShapeTable& Shapes() {
     };
     return shapes;
 }
-}  // namespace
+}  // namespace datashapes
+
+using datashapes::Shapes;
 
 const design::Shape* DataShapes::Of(const std::string& file) {
     const auto it = Shapes().find(file);

@@ -176,7 +176,7 @@ engine::Vec4 Color(const engine::Json& node, const char* key, const engine::Vec4
 }
 
 namespace {
-bool Fits(const engine::Json& v, ValueType type) {
+bool FitsType(const engine::Json& v, ValueType type) {
     switch (type) {
         case ValueType::Number:
             return v.is_number();
@@ -204,14 +204,14 @@ bool Fits(const engine::Json& v, ValueType type) {
     return false;
 }
 
-const Member* Find(const Shape& shape, const std::string& name) {
+const Member* FindMember(const Shape& shape, const std::string& name) {
     const auto it = std::find_if(shape.begin(), shape.end(), [&](const Member& m) { return name == m.Name; });
     return it == shape.end() ? nullptr : &*it;
 }
 
 // Calls visit(child, childShape, childWhere) for each record below `value` that `member` describes.
 template <typename Json, typename Visit>
-void ForEachNested(Json& value, const Member& member, const std::string& where, Visit&& visit) {
+void ForEachNestedRecord(Json& value, const Member& member, const std::string& where, Visit&& visit) {
     if (member.Members == nullptr) return;
     if (member.Type == ValueType::Record && value.is_object()) {
         visit(value, *member.Members, where);
@@ -229,28 +229,28 @@ int CheckShape(const engine::Json& record, const Shape& shape, const std::string
     if (!record.is_object()) return 0;
     int warnings = 0;
     for (auto it = record.begin(); it != record.end(); ++it) {
-        const Member* member = Find(shape, it.key());
+        const Member* member = FindMember(shape, it.key());
         if (member == nullptr) {
             engine::Log::Warning("{} has a member \"{}\" that nothing reads", where, it.key());
             ++warnings;
             continue;
         }
         const engine::Json& v = it.value();
-        if (!Fits(v, member->Type)) {
+        if (!FitsType(v, member->Type)) {
             engine::Log::Warning("{}: member \"{}\" has the wrong type ({})", where, it.key(), v.dump());
             ++warnings;
             continue;
         }
-        ForEachNested(v, *member, where + " \"" + it.key() + "\"",
-                      [&](const engine::Json& child, const Shape& childShape, const std::string& childWhere) {
-                          if (!child.is_object()) {
-                              engine::Log::Warning("{} is {} where a record is expected", childWhere,
-                                                   child.dump());
-                              ++warnings;
-                              return;
-                          }
-                          warnings += CheckShape(child, childShape, childWhere);
-                      });
+        ForEachNestedRecord(
+            v, *member, where + " \"" + it.key() + "\"",
+            [&](const engine::Json& child, const Shape& childShape, const std::string& childWhere) {
+                if (!child.is_object()) {
+                    engine::Log::Warning("{} is {} where a record is expected", childWhere, child.dump());
+                    ++warnings;
+                    return;
+                }
+                warnings += CheckShape(child, childShape, childWhere);
+            });
     }
     return warnings;
 }
@@ -259,7 +259,7 @@ void FillDefaults(engine::Json& record, const Shape& shape) {
     if (!record.is_object()) return;
     for (const Member& member : shape) {
         const auto it = record.find(member.Name);
-        if (!member.Default.is_null() && (it == record.end() || !Fits(*it, member.Type)))
+        if (!member.Default.is_null() && (it == record.end() || !FitsType(*it, member.Type)))
             record[member.Name] = member.Default;
         // A missing record whose members have defaults is made from them.
         const bool made =
@@ -267,10 +267,10 @@ void FillDefaults(engine::Json& record, const Shape& shape) {
         if (made) record[member.Name] = engine::Json::object();
         const auto filled = record.find(member.Name);
         if (filled == record.end()) continue;
-        ForEachNested(*filled, member, "",
-                      [](engine::Json& child, const Shape& childShape, const std::string&) {
-                          FillDefaults(child, childShape);
-                      });
+        ForEachNestedRecord(*filled, member, "",
+                            [](engine::Json& child, const Shape& childShape, const std::string&) {
+                                FillDefaults(child, childShape);
+                            });
         if (made && filled->empty()) record.erase(filled);
     }
 }
