@@ -261,9 +261,10 @@ void FillDefaults(engine::Json& record, const Shape& shape) {
         const auto it = record.find(member.Name);
         if (!member.Default.is_null() && (it == record.end() || !FitsType(*it, member.Type)))
             record[member.Name] = member.Default;
-        // A missing record whose members have defaults is made from them.
-        const bool made =
-            member.Type == ValueType::Record && member.Members != nullptr && !record.contains(member.Name);
+        // A missing or mistyped record whose members have defaults is made from them.
+        const auto present = record.find(member.Name);
+        const bool made = member.Type == ValueType::Record && member.Members != nullptr &&
+                          (present == record.end() || !present->is_object());
         if (made) record[member.Name] = engine::Json::object();
         const auto filled = record.find(member.Name);
         if (filled == record.end()) continue;

@@ -91,6 +91,9 @@ TEST(DataShapes, MissingAndMistypedMembersReadAsTheirDeclaredDefaults) {
     EXPECT_EQ(design::Int(design::Child(empty.File("hero"), "grenade"), "damage", -1), 60)
         << "a missing record is made from its members' defaults";
     EXPECT_FALSE(empty.File("hero").contains("clips")) << "a record without defaults is not made";
+    const DesignData mistyped(FolderWith("mistyped", "hero.json", R"({"grenade": 5})"));
+    EXPECT_EQ(design::Int(design::Child(mistyped.File("hero"), "grenade"), "damage", -1), 60)
+        << "so is a mistyped one";
 
     const DesignData broken(FolderWith("broken", "camera.json", "{ \"fieldOfView\": "));
     EXPECT_FALSE(broken.Has("camera"));
