@@ -21,7 +21,7 @@ void GameShopUI::SetSceneRefs(const SceneRefs& refs) {
     _saveNotice = refs.SaveNotice;
 }
 
-void GameShopUI::ShowWidget(std::shared_ptr<const UIWidgetArgs> param) {
+void GameShopUI::ShowWidget(const std::shared_ptr<const UIWidgetArgs>& param) {
     const auto* args = widget_helpers::As<ShopUIShowEventAction>(param);
     if (args == nullptr || !args->PlayerData) return;
     _onPurchaiseSuccess = args->OnPurchaiseSuccess;

@@ -35,7 +35,7 @@ public:
     };
     void SetSceneRefs(const SceneRefs& refs);
 
-    void ShowWidget(std::shared_ptr<const UIWidgetArgs> param) override;
+    void ShowWidget(const std::shared_ptr<const UIWidgetArgs>& param) override;
 
     const std::vector<engine::Ref<GameShopCardUI>>& ShopCards() const { return _shopCards; }
 

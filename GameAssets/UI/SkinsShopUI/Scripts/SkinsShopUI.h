@@ -37,7 +37,7 @@ public:
     void SetSceneRefs(const SceneRefs& refs);
 
     void Start() override;
-    void ShowWidget(std::shared_ptr<const UIWidgetArgs> param) override;
+    void ShowWidget(const std::shared_ptr<const UIWidgetArgs>& param) override;
     // Charges the price; does nothing unless the money is greater than the price.
     void BuySkin();
     void ApplySkin();
