@@ -4,9 +4,11 @@
 #include "Engine/Core/World.h"
 #include "Engine/Platform/Sdl/FontAtlasTexture.h"
 #include "Engine/Platform/Sdl/GlSceneRenderer.h"
+#include "Engine/Platform/Sdl/GlSnapshotRenderer.h"
 #include "Engine/Platform/Sdl/ScreenshotWriter.h"
 #include "Engine/Platform/Sdl/SdlEventPump.h"
 #include "Engine/Render/Display.h"
+#include "Engine/Render/ModelSnapshot.h"
 #include "Engine/Render/RenderSettings.h"
 
 #include <SDL.h>
@@ -25,6 +27,8 @@ SdlApp::SdlApp(World& world, SdlAppConfig config)
       _fontTexture(std::make_unique<FontAtlasTexture>()) {}
 
 SdlApp::~SdlApp() {
+    if (auto* snapshots = _world.FindService<ModelSnapshots>()) snapshots->SetRenderer(nullptr);
+    _snapshots.reset();
     _renderer.reset();
     if (_imguiReady) {
         ImGui_ImplOpenGL3_Shutdown();
@@ -58,6 +62,15 @@ bool SdlApp::Init() {
         _error = "Renderer set-up failed: " + _error;
         _renderer.reset();
         return false;
+    }
+    // Without snapshots the screens show their drawn pictures instead.
+    auto snapshots = std::make_unique<GlSnapshotRenderer>();
+    std::string snapshotError;
+    if (snapshots->Init(snapshotError)) {
+        _snapshots = std::move(snapshots);
+        _world.Service<ModelSnapshots>().SetRenderer(_snapshots.get());
+    } else {
+        Log::Warning("No model snapshots: {}", snapshotError);
     }
     return true;
 }

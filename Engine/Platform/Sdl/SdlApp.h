@@ -19,6 +19,7 @@ namespace engine::sdl {
 
 class FontAtlasTexture;
 class GlSceneRenderer;
+class GlSnapshotRenderer;
 class SdlEventPump;
 
 struct SdlAppConfig {
@@ -102,6 +103,7 @@ private:
     std::unique_ptr<SdlEventPump> _events;
     FramePacer _pacer;
     std::unique_ptr<GlSceneRenderer> _renderer;
+    std::unique_ptr<GlSnapshotRenderer> _snapshots;  // lent to the world's ModelSnapshots
     std::unique_ptr<FontAtlasTexture> _fontTexture;
     std::vector<Hook> _pendingInitHooks;
     std::vector<Hook> _overlays;
