@@ -40,7 +40,8 @@ void FillBusyLanes(engine::World& world) {
          ++i) {
         const Line* line = lines->GetLineByIndex(i % 3);
         if (line == nullptr || !line->LineEnd) continue;
-        const engine::Vec3 offset(0.f, 0.f, -2.5f * static_cast<float>(i / 3));
+        const int rank = i / 3;
+        const engine::Vec3 offset(0.f, 0.f, -2.5f * static_cast<float>(rank));
         spawner->SpawnZombieOfType(kinds[i % 6], line->LineEnd->transform().Position() + offset,
                                    line->LineEnd->transform().Rotation(), line->LineIndex);
     }

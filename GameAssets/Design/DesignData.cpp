@@ -45,7 +45,7 @@ fs::path DesignData::DefaultFolder() {
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (!ec) {
-        const fs::path installed = exe.parent_path().parent_path() / "share" / "deadlanes" / "Data";
+        fs::path installed = exe.parent_path().parent_path() / "share" / "deadlanes" / "Data";
         if (fs::is_directory(installed, ec)) return installed;
     }
     return fs::path(DEADLANES_DATA_DIR);
@@ -150,8 +150,10 @@ std::optional<engine::Vec4> TryColor(const engine::Json& v) {
             value = (value << 4) | static_cast<unsigned>(digit);
         }
         if (s.size() == 7) value = (value << 8) | 0xffu;
-        return engine::Vec4(((value >> 24) & 0xff) / 255.f, ((value >> 16) & 0xff) / 255.f,
-                            ((value >> 8) & 0xff) / 255.f, (value & 0xff) / 255.f);
+        const auto channel = [value](int shift) {
+            return static_cast<float>((value >> shift) & 0xffu) / 255.f;
+        };
+        return engine::Vec4(channel(24), channel(16), channel(8), channel(0));
     }
     if (v.is_array() && (v.size() == 3 || v.size() == 4)) {
         engine::Vec4 c(1.f);

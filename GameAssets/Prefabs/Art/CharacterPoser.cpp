@@ -84,7 +84,7 @@ void CharacterPoser::ForceRoutine(std::string routine, float speed, float startT
 std::string CharacterPoser::RoutineFor(const std::string& state, int layer) const {
     const auto& map = _stateMaps[layer == 1 ? 1 : 0];
     if (const auto it = map.find(state); it != map.end()) return it->second;
-    const std::string lowered = Lower(state);
+    std::string lowered = Lower(state);
     for (const auto& [s, r] : map)
         if (Lower(s) == lowered) return r;
     if (PoseLibrary::HasRoutine(lowered) || lowered == "strafe" || lowered == "hero_run") return lowered;

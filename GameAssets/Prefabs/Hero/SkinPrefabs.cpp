@@ -38,6 +38,7 @@ struct ArmedFamily {
     std::shared_ptr<const engine::AudioClip> Sound;
 };
 
+// NOLINTNEXTLINE(bugprone-exception-escape): seen through the JSON library's destructor
 struct SkinRecipe {
     std::string SkinID;
     std::string Look;

@@ -71,6 +71,7 @@ std::optional<RewardType> RewardPrefabs::TypeFromName(const std::string& name) {
 const std::vector<RewardType>& RewardPrefabs::DroppableTypes() {
     static const std::vector<RewardType> types = [] {
         std::vector<RewardType> out;
+        out.reserve(NAMES.size());
         for (const auto& [type, name] : NAMES) out.push_back(type);
         return out;
     }();

@@ -154,8 +154,8 @@ engine::Text& SaveNoticeLabel(const UiFactory& ui, GameObject& panel) {
 
 }  // namespace
 
-engine::Template GoodsCardTemplate(std::shared_ptr<const UiTheme> theme,
-                                   std::shared_ptr<engine::AudioClip> click) {
+engine::Template GoodsCardTemplate(const std::shared_ptr<const UiTheme>& theme,
+                                   const std::shared_ptr<engine::AudioClip>& click) {
     return engine::Template("GameShopCard", [theme, click](engine::World& world) -> GameObject& {
         const UiFactory ui(world, theme, click);
         return BuildCard(ui);

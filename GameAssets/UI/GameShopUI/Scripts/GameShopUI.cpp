@@ -23,7 +23,7 @@ void GameShopUI::SetSceneRefs(const SceneRefs& refs) {
     _previews = refs.Previews;
 }
 
-void GameShopUI::ShowWidget(std::shared_ptr<const UIWidgetArgs> param) {
+void GameShopUI::ShowWidget(const std::shared_ptr<const UIWidgetArgs>& param) {
     const auto* args = widget_helpers::As<ShopUIShowEventAction>(param);
     if (args == nullptr || !args->PlayerData) return;
     _onPurchaiseSuccess = args->OnPurchaiseSuccess;

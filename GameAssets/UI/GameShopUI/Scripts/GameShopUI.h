@@ -38,7 +38,7 @@ public:
     };
     void SetSceneRefs(const SceneRefs& refs);
 
-    void ShowWidget(std::shared_ptr<const UIWidgetArgs> param) override;
+    void ShowWidget(const std::shared_ptr<const UIWidgetArgs>& param) override;
     // Goes back to the goods' own pictures and lets the drawn ones go (the next show draws them again).
     void ReleasePictures();
 

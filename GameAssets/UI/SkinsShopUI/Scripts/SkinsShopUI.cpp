@@ -42,7 +42,7 @@ void SkinsShopUI::SetUpCards() {
             });
 }
 
-void SkinsShopUI::ShowWidget(std::shared_ptr<const UIWidgetArgs> param) {
+void SkinsShopUI::ShowWidget(const std::shared_ptr<const UIWidgetArgs>& param) {
     UIWidget::ShowWidget(param);
     SaveNotice::Update(_saveNotice, GetWorld().Store());
     const auto* args = widget_helpers::As<SkinShopShowEventArgs>(param);

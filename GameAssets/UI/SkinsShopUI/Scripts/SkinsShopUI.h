@@ -40,7 +40,7 @@ public:
     void SetSceneRefs(const SceneRefs& refs);
 
     void Start() override;
-    void ShowWidget(std::shared_ptr<const UIWidgetArgs> param) override;
+    void ShowWidget(const std::shared_ptr<const UIWidgetArgs>& param) override;
     // Goes back to the skins' own pictures and lets the drawn ones go (the next show draws them again).
     void ReleasePictures();
     // Charges the price; does nothing unless the money is greater than the price.
