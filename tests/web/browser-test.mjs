@@ -176,6 +176,9 @@ async function main() {
       await check('landscape phone shows the menu filling the screen', async () => {
         await page.emulate(PHONE_LANDSCAPE);
         const size = await waitForState(page, (s) => s.screen === 'menu', 30000, 'the menu in landscape');
+        // The drawing buffer follows at the game's next frames.
+        await page.waitForFunction((w) => document.getElementById('canvas').width === 2 * w,
+                                   {timeout: 15000}, PHONE_LANDSCAPE.viewport.width).catch(() => {});
         const canvas = await page.evaluate(() => {
           const c = document.getElementById('canvas');
           return {width: c.width, height: c.height, css: [c.clientWidth, c.clientHeight]};
@@ -206,8 +209,10 @@ async function main() {
       try {
         const page = await noWebGl.newPage();
         await page.goto(url);
+        const said = await page.waitForFunction(() => /WebGL 2/.test(document.getElementById('status').textContent),
+                                                {timeout: 30000}).then(() => true, () => false);
         const text = await page.evaluate(() => document.getElementById('status').textContent);
-        expect(/WebGL 2/.test(text), `the page says "${text}"`);
+        expect(said, `the page says "${text}"`);
       } finally {
         await noWebGl.close();
         rmSync(bare, {recursive: true, force: true});
