@@ -2,7 +2,8 @@
 // Plays the browser build (build/web) in headless Chromium with a phone's touch screen: the main menu shows
 // without console errors, PLAY pressed by touch starts a session, a swipe changes the lane, a zombie is
 // killed, a hidden page pauses, and after a game over and a reload the stored profile keeps the money and
-// the high score; a failed download and a browser without WebGL 2 get a message instead of a blank page.
+// the high score; a save the browser's storage refuses is logged and told; a failed download and a browser
+// without WebGL 2 get a message instead of a blank page.
 // It reads the game through the page's read-only hook window.appState().
 //   browser-test.mjs [--site DIR] [--screenshots DIR] [--chromium PATH]
 import {existsSync, mkdirSync, mkdtempSync, rmSync} from 'node:fs';
@@ -191,6 +192,30 @@ async function main() {
         await new Promise((done) => setTimeout(done, 1500));
         await page.screenshot({path: join(options.screenshots, 'web-phone-landscape.png')});
         void size;
+      });
+      await check('a save the browser\'s storage refuses is logged and told on screen', async () => {
+        // The browser's storage refuses every write from now on, as a full disk or quota would.
+        await page.evaluate(() => {
+          IDBObjectStore.prototype.put = function () {
+            throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+          };
+        });
+        const logged = errors.length;
+        await pressOn(page, 'menu', ['play', 'start']);
+        await waitForState(page, (s) => s.screens.includes('game') && s.wave >= 1, 60000, 'a started session');
+        await pressOn(page, 'game', ['pause']);
+        await pressOn(page, 'pause', ['menu', 'exit', 'quit', 'home']);
+        const told = await waitForState(page, (s) => s.saveNotice === 'Progress could not be saved', 30000,
+                                        'the save notice after a game over');
+        expect(['result', 'loot-box'].includes(told.screen), `the notice came on the ${told.screen} screen`);
+        const refusal = errors.slice(logged).find((text) => /Saving failed: .*quota/i.test(text));
+        expect(refusal, `no logged refusal; console errors: ${errors.slice(logged).join(' | ')}`);
+        const notice = await page.evaluate(() => {
+          const element = document.getElementById('notice');
+          return element.hidden ? '' : element.textContent;
+        });
+        expect(/Progress could not be saved/.test(notice), `the page's notice says "${notice}"`);
+        await backToMenu(page);
       });
     }
     await check('a module that fails to download gives a message, not a blank page', async () => {

@@ -154,27 +154,54 @@
   }
   if (typeof WebGL2RenderingContext !== 'undefined') shadowQueriedState(WebGL2RenderingContext.prototype);
 
-  // Flushes of the persistent folder: one at a time; asked for while one runs, another follows it.
+  // Flushes of the persistent folder: one at a time; asked for while one runs, another follows it. The
+  // program takes the outcome of the last one at its next frame (takeStorageOutcome: 1 kept, -1 failed,
+  // 0 nothing new).
   let flushing = false;
   let flushAgain = false;
+  let storageOutcome = 0;
+  let storageNoticeShown = false;
+  // A flush whose transaction fails may never answer (IDBFS drops that error): after a while it counts as
+  // failed, and a later answer of it is ignored.
+  const FLUSH_ANSWER_MS = 15000;
+  let flushNumber = 0;
   function flushStorage() {
     if (flushing) {
       flushAgain = true;
       return;
     }
     flushing = true;
-    FS.syncfs(false, (error) => {
+    const number = ++flushNumber;
+    let watchdog = 0;
+    const answered = (error) => {
+      if (number !== flushNumber || !flushing) return;
+      clearTimeout(watchdog);
       flushing = false;
-      if (error) reportStorageFailure(String(error && error.message || error));
+      if (error) {
+        reportStorageFailure(String((error && error.message) || error));
+      } else {
+        storageOutcome = 1;
+        if (storageNoticeShown) byId('notice').hidden = true;
+        storageNoticeShown = false;
+      }
       if (flushAgain) {
         flushAgain = false;
         flushStorage();
       }
-    });
+    };
+    watchdog = setTimeout(() => answered(new Error('the browser\'s storage did not answer')), FLUSH_ANSWER_MS);
+    FS.syncfs(false, answered);
   }
   function reportStorageFailure(reason) {
+    storageOutcome = -1;
     console.error('Saving failed: ' + reason);
-    showNotice('Saving failed: progress made now may be lost when the page closes.');
+    showNotice('Progress could not be saved: the browser refused to store it. The game tries again at the next save.');
+    storageNoticeShown = true;
+  }
+  function takeStorageOutcome() {
+    const outcome = storageOutcome;
+    storageOutcome = 0;
+    return outcome;
   }
 
   function unlockAudio() {
@@ -237,6 +264,7 @@
     onAbort: (reason) => showError('The game stopped after an error: ' + reason),
     flushStorage,
     reportStorageFailure,
+    takeStorageOutcome,
     showError,
     publishState: (text) => { state = text; },
     onFirstFrame() {
