@@ -111,20 +111,23 @@ async function main() {
   const profile = mkdtempSync(join(tmpdir(), 'deadlanes-chromium-'));
   const browser = await launchChromium(chromium, profile);
   const errors = [];
+  const glMisuse = [];  // WebGL reports a call it refuses only as a warning
   try {
     const page = await browser.newPage();
     page.on('console', (message) => {
       if (message.type() === 'error') errors.push(message.text());
+      if (/WebGL: [A-Z_]+:/.test(message.text())) glMisuse.push(message.text());
     });
     page.on('pageerror', (error) => errors.push(error.message));
     await page.emulate(PHONE_PORTRAIT);
 
     let session = {};
-    const menuShown = await check('main menu appears without console errors', async () => {
+    const menuShown = await check('main menu appears without console errors or refused WebGL calls', async () => {
       await page.goto(url);
       await waitForState(page, (s) => s.screen === 'menu' && buttonsOf(s, 'menu', ['play', 'start']).length > 0,
                          90000, 'the main menu');
       expect(errors.length === 0, `console errors: ${errors.join(' | ')}`);
+      expect(glMisuse.length === 0, `WebGL refused calls: ${[...new Set(glMisuse)].join(' | ')}`);
       await page.screenshot({path: join(options.screenshots, 'web-phone-portrait.png')});
     });
     if (menuShown) {
