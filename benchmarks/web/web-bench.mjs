@@ -6,7 +6,7 @@
 //    own marks of where the time went;
 //  - busy-wave frame times in the browser (software WebGL) beside the native build under Mesa's software
 //    OpenGL, both 1280x720.
-//   web-bench.mjs [--repeats N] [--frames N] [--native PATH] [--parts all|startup] [--before DIR]
+//   web-bench.mjs [--repeats N] [--frames N] [--native PATH] [--parts all|startup|wave] [--before DIR]
 import {execFileSync} from 'node:child_process';
 import {mkdtempSync, readFileSync, rmSync, statSync} from 'node:fs';
 import {tmpdir} from 'node:os';
@@ -23,7 +23,7 @@ const TEXT_OPTIONS = ['native', 'parts', 'before'];
 const args = process.argv.slice(2);
 for (let i = 0; i < args.length; ++i) {
   if (args[i] === '--help') {
-    console.log('usage: web-bench.mjs [--repeats N] [--frames N] [--native PATH] [--parts all|startup] [--before DIR]');
+    console.log('usage: web-bench.mjs [--repeats N] [--frames N] [--native PATH] [--parts all|startup|wave] [--before DIR]');
     process.exit(0);
   }
   const key = args[i].replace(/^--/, '');
@@ -92,30 +92,32 @@ async function timeToMenu(folder) {
   }
 }
 
-const empty = join(root, 'build/web-build/empty-site');
-statSync(join(empty, 'deadlanes.wasm'));
 const sites = [['game', site]];
 if (options.before) sites.push(['before', resolve(options.before)]);
-const runs = Object.fromEntries(sites.map(([name]) => [name, []]));
-const emptyTimes = [];
-for (let i = 0; i < options.repeats; ++i) {
-  emptyTimes.push((await timeToMenu(empty)).menu);
-  for (const [name, folder] of sites) runs[name].push(await timeToMenu(folder));
-}
-const SPLASH_MS = 3300;  // the splash's designed fade in, hold and fade out
-for (const [name] of sites) {
-  const times = runs[name].map((r) => r.menu);
-  console.log(`navigation to first menu frame: ${name} ${show(stats(times), 0, ' ms')}`);
-  console.log(`  less the splash's designed 3.3 s: ${show(stats(times.map((t) => t - SPLASH_MS)), 0, ' ms')}`);
-  console.log(`  to its first frame (the splash): ${show(stats(runs[name].map((r) => r.firstFrame)), 0, ' ms')}`);
-  const markNames = [...new Set(runs[name].flatMap((r) => Object.keys(r.marks)))];
-  for (const mark of markNames) {
-    const at = runs[name].map((r) => r.marks[mark]).filter((t) => t !== undefined);
-    console.log(`  page mark ${mark}: ${show(stats(at), 0, ' ms')}`);
+if (options.parts !== 'wave') {
+  const empty = join(root, 'build/web-build/empty-site');
+  statSync(join(empty, 'deadlanes.wasm'));
+  const runs = Object.fromEntries(sites.map(([name]) => [name, []]));
+  const emptyTimes = [];
+  for (let i = 0; i < options.repeats; ++i) {
+    emptyTimes.push((await timeToMenu(empty)).menu);
+    for (const [name, folder] of sites) runs[name].push(await timeToMenu(folder));
   }
-  console.log(`  ratio to the empty page (same run, pairwise): ${show(stats(times.map((t, i) => t / emptyTimes[i])), 2)}`);
+  const SPLASH_MS = 3300;  // the splash's designed fade in, hold and fade out
+  for (const [name] of sites) {
+    const times = runs[name].map((r) => r.menu);
+    console.log(`navigation to first menu frame: ${name} ${show(stats(times), 0, ' ms')}`);
+    console.log(`  less the splash's designed 3.3 s: ${show(stats(times.map((t) => t - SPLASH_MS)), 0, ' ms')}`);
+    console.log(`  to its first frame (the splash): ${show(stats(runs[name].map((r) => r.firstFrame)), 0, ' ms')}`);
+    const markNames = [...new Set(runs[name].flatMap((r) => Object.keys(r.marks)))];
+    for (const mark of markNames) {
+      const at = runs[name].map((r) => r.marks[mark]).filter((t) => t !== undefined);
+      console.log(`  page mark ${mark}: ${show(stats(at), 0, ' ms')}`);
+    }
+    console.log(`  ratio to the empty page (same run, pairwise): ${show(stats(times.map((t, i) => t / emptyTimes[i])), 2)}`);
+  }
+  console.log(`navigation to first frame: empty SDL2 + WebGL 2 page ${show(stats(emptyTimes), 0, ' ms')}`);
 }
-console.log(`navigation to first frame: empty SDL2 + WebGL 2 page ${show(stats(emptyTimes), 0, ' ms')}`);
 
 if (options.parts === 'startup') process.exit(0);
 
