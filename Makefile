@@ -106,4 +106,4 @@ clean:
 # Figures of the browser build beside their baselines (download size, start-up, busy-wave frame time).
 web-bench: web build tests/web/node_modules/.installed
 	WEB_TARGETS=empty-page scripts/web/build.sh $(JOBS)
-	node benchmarks/web/web-bench.mjs
+	node benchmarks/web/web-bench.mjs $(if $(BEFORE),--before $(BEFORE))

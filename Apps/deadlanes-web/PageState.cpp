@@ -10,6 +10,7 @@
 #include "GameAssets/Scripts/Dto/Player.h"
 #include "GameAssets/Scripts/Management/GameController.h"
 #include "GameAssets/Tutorial/Scripts/TutorialUI.h"
+#include "GameAssets/UI/Common/Scripts/SaveNotice.h"
 #include "GameAssets/UI/ControlButtonUI/Scripts/ControlButtonUI.h"
 #include "GameAssets/UI/GameResultUI/Scripts/GameResultUI.h"
 #include "GameAssets/UI/LootBoxUI/Scripts/LootBoxUI.h"
@@ -83,6 +84,7 @@ engine::Json PageState::Describe(engine::World& world, engine::Vec2 pixelsPerCss
             state["money"] = profile->Money();
             state["highScore"] = profile->HighScore();
         }
+    state["saveNotice"] = SaveNotice::TextFor(world.Store());
     state["frame"] = world.Time().FrameCount();
     return state;
 }

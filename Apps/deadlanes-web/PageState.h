@@ -9,7 +9,7 @@ class World;
 
 // The game as the page's read-only state hook shows it, in CSS pixels of the canvas (origin top left):
 // the screen on top, wave, lane, score, the profile's money and high score, the pressable buttons of the
-// shown screens and the swipe area.
+// shown screens, the swipe area, and the save notice the screens show ("" while saves persist).
 class PageState {
 public:
     // `pixelsPerCssPixel`: drawable pixels per CSS pixel of the canvas.

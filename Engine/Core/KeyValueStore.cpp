@@ -242,10 +242,34 @@ bool KeyValueStore::Write() {
         if (_writeListener) _writeListener(false);
         return false;
     }
-    _saving = Saving::On;
-    _problem.clear();
+    if (_persistProblem.empty()) {
+        _saving = Saving::On;
+        _problem.clear();
+    } else {
+        _saving = Saving::Failing;
+        _problem = _persistProblem;
+    }
     if (_writeListener) _writeListener(true);
     return true;
+}
+
+void KeyValueStore::ReportPersisted(bool persisted, std::string problem) {
+    if (_saving == Saving::InUseElsewhere || _saving == Saving::Withheld) return;
+    if (persisted) {
+        if (_persistProblem.empty()) return;
+        // Only the failure to persist ends here; a write that failed on its own still counts.
+        if (_saving == Saving::Failing && _problem == _persistProblem) {
+            _saving = Saving::On;
+            _problem.clear();
+        }
+        _persistProblem.clear();
+        Log::Info("The store is persisted again");
+        return;
+    }
+    _persistProblem = problem.empty() ? "the store could not be persisted" : std::move(problem);
+    Log::Error("The store could not be persisted: {}", _persistProblem);
+    _saving = Saving::Failing;
+    _problem = _persistProblem;
 }
 
 bool KeyValueStore::HasKey(const std::string& key) const {

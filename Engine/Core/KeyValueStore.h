@@ -63,6 +63,9 @@ public:
     void SetWriteListener(std::function<void(bool written)> listener) {
         _writeListener = std::move(listener);
     }
+    // Such a platform tells here how persisting went, which it may learn only later: while it fails, saving
+    // counts as failing for that reason, and every change tries again.
+    void ReportPersisted(bool persisted, std::string problem = {});
 
     // $XDG_DATA_HOME/<appFolder>, else ~/.local/share/<appFolder>, else ./<appFolder>.
     static std::filesystem::path DefaultDirectory(const std::string& appFolder);
@@ -78,6 +81,7 @@ private:
     std::map<std::string, std::string> _values;
     Saving _saving = Saving::On;
     std::string _problem;
+    std::string _persistProblem;  // why the platform could not persist the last write; empty when it could
     std::function<void(bool)> _writeListener;
 };
 

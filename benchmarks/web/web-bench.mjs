@@ -2,10 +2,11 @@
 // Figures of the browser build, each beside its baseline in the same run (min/median/max over repeats):
 //  - download size of everything the page loads, raw and gzip-compressed;
 //  - navigation to the first main-menu frame in headless Chromium, beside an empty SDL2 + WebGL 2 page built
-//    and loaded the same way;
+//    and loaded the same way (and beside an earlier build's site, --before DIR, when given), with the page's
+//    own marks of where the time went;
 //  - busy-wave frame times in the browser (software WebGL) beside the native build under Mesa's software
 //    OpenGL, both 1280x720.
-//   web-bench.mjs [--repeats N] [--frames N] [--native PATH]
+//   web-bench.mjs [--repeats N] [--frames N] [--native PATH] [--parts all|startup|wave] [--before DIR]
 import {execFileSync} from 'node:child_process';
 import {mkdtempSync, readFileSync, rmSync, statSync} from 'node:fs';
 import {tmpdir} from 'node:os';
@@ -16,11 +17,13 @@ import {findChromium, launchChromium} from '../../tests/web/browser.mjs';
 import {startServer} from '../../scripts/web/serve.mjs';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
-const options = {repeats: 5, frames: 300, native: join(root, 'build/release/Apps/deadlanes'), parts: 'all'};
+const options = {repeats: 5, frames: 300, native: join(root, 'build/release/Apps/deadlanes'), parts: 'all',
+  before: ''};
+const TEXT_OPTIONS = ['native', 'parts', 'before'];
 const args = process.argv.slice(2);
 for (let i = 0; i < args.length; ++i) {
   if (args[i] === '--help') {
-    console.log('usage: web-bench.mjs [--repeats N] [--frames N] [--native PATH] [--parts all|startup]');
+    console.log('usage: web-bench.mjs [--repeats N] [--frames N] [--native PATH] [--parts all|startup|wave] [--before DIR]');
     process.exit(0);
   }
   const key = args[i].replace(/^--/, '');
@@ -28,7 +31,7 @@ for (let i = 0; i < args.length; ++i) {
     console.error(`web-bench: unknown or incomplete option ${args[i]}`);
     process.exit(2);
   }
-  options[key] = key === 'native' || key === 'parts' ? args[++i] : Number(args[++i]);
+  options[key] = TEXT_OPTIONS.includes(key) ? args[++i] : Number(args[++i]);
 }
 
 const stats = (values) => {
@@ -58,7 +61,8 @@ for (const file of files) {
 }
 console.log(`download: ${(raw / 1048576).toFixed(2)} MiB raw, ${(gzip / 1048576).toFixed(2)} MiB gzip (${files.length} files)`);
 
-// Milliseconds from navigation to the first frame whose state says the main menu is on screen.
+// Milliseconds from navigation to the first frame whose state says the main menu is on screen, to the first
+// frame, and to each of the page's marks.
 async function timeToMenu(folder) {
   const server = await startServer(folder, '127.0.0.1', 0);
   const profile = mkdtempSync(join(tmpdir(), 'deadlanes-bench-'));
@@ -73,7 +77,8 @@ async function timeToMenu(folder) {
         const state = window.appState && window.appState();
         if (state && state.screen === 'menu') {
           clearTimeout(giveUp);
-          done([performance.now(), window.firstFrameAt]);
+          const marks = Object.fromEntries(performance.getEntriesByType('mark').map((m) => [m.name, m.startTime]));
+          done({menu: performance.now(), firstFrame: window.firstFrameAt, marks});
         } else {
           requestAnimationFrame(poll);
         }
@@ -87,28 +92,38 @@ async function timeToMenu(folder) {
   }
 }
 
-const empty = join(root, 'build/web-build/empty-site');
-statSync(join(empty, 'deadlanes.wasm'));
-const gameTimes = [];
-const gameFirstFrames = [];
-const emptyTimes = [];
-for (let i = 0; i < options.repeats; ++i) {
-  emptyTimes.push((await timeToMenu(empty))[0]);
-  const [menu, firstFrame] = await timeToMenu(site);
-  gameTimes.push(menu);
-  gameFirstFrames.push(firstFrame);
+const sites = [['game', site]];
+if (options.before) sites.push(['before', resolve(options.before)]);
+if (options.parts !== 'wave') {
+  const empty = join(root, 'build/web-build/empty-site');
+  statSync(join(empty, 'deadlanes.wasm'));
+  const runs = Object.fromEntries(sites.map(([name]) => [name, []]));
+  const emptyTimes = [];
+  for (let i = 0; i < options.repeats; ++i) {
+    emptyTimes.push((await timeToMenu(empty)).menu);
+    for (const [name, folder] of sites) runs[name].push(await timeToMenu(folder));
+  }
+  const SPLASH_MS = 3300;  // the splash's designed fade in, hold and fade out
+  for (const [name] of sites) {
+    const times = runs[name].map((r) => r.menu);
+    console.log(`navigation to first menu frame: ${name} ${show(stats(times), 0, ' ms')}`);
+    console.log(`  less the splash's designed 3.3 s: ${show(stats(times.map((t) => t - SPLASH_MS)), 0, ' ms')}`);
+    console.log(`  to its first frame (the splash): ${show(stats(runs[name].map((r) => r.firstFrame)), 0, ' ms')}`);
+    const markNames = [...new Set(runs[name].flatMap((r) => Object.keys(r.marks)))];
+    for (const mark of markNames) {
+      const at = runs[name].map((r) => r.marks[mark]).filter((t) => t !== undefined);
+      console.log(`  page mark ${mark}: ${show(stats(at), 0, ' ms')}`);
+    }
+    console.log(`  ratio to the empty page (same run, pairwise): ${show(stats(times.map((t, i) => t / emptyTimes[i])), 2)}`);
+  }
+  console.log(`navigation to first frame: empty SDL2 + WebGL 2 page ${show(stats(emptyTimes), 0, ' ms')}`);
 }
-const ratios = gameTimes.map((t, i) => t / emptyTimes[i]);
-console.log(`navigation to first menu frame: game ${show(stats(gameTimes), 0, ' ms')}`);
-console.log(`navigation to the game's first frame (its splash screen): ${show(stats(gameFirstFrames), 0, ' ms')}`);
-console.log(`navigation to first frame: empty SDL2 + WebGL 2 page ${show(stats(emptyTimes), 0, ' ms')}`);
-console.log(`ratio game / empty page (same run, pairwise): ${show(stats(ratios), 2)}`);
 
 if (options.parts === 'startup') process.exit(0);
 
 // Busy wave, browser: the page's frame loop unthrottled, 1280x720 at 1 pixel per CSS pixel.
-async function browserBusyWave() {
-  const server = await startServer(site, '127.0.0.1', 0);
+async function browserBusyWave(folder) {
+  const server = await startServer(folder, '127.0.0.1', 0);
   const profile = mkdtempSync(join(tmpdir(), 'deadlanes-bench-'));
   const browser = await launchChromium(chromium, profile, ['--disable-gpu-vsync', '--disable-frame-rate-limit']);
   try {
@@ -138,16 +153,20 @@ function nativeBusyWave() {
   return Number(match[1]);
 }
 
-const browserMedians = [];
-const browserWork = [];
+const browserMedians = Object.fromEntries(sites.map(([name]) => [name, []]));
+const browserWork = Object.fromEntries(sites.map(([name]) => [name, []]));
 const nativeMedians = [];
 for (let i = 0; i < 3; ++i) {
   nativeMedians.push(nativeBusyWave());
-  const bench = await browserBusyWave();
-  if (bench.phase !== 'done') throw new Error('browser busy wave failed');
-  browserMedians.push(bench.intervalMs.median);
-  browserWork.push(bench.workMs.median);
+  for (const [name, folder] of sites) {
+    const bench = await browserBusyWave(folder);
+    if (bench.phase !== 'done') throw new Error(`browser busy wave failed (${name})`);
+    browserMedians[name].push(bench.intervalMs.median);
+    browserWork[name].push(bench.workMs.median);
+  }
 }
-console.log(`busy wave median frame time, browser (frame to frame): ${show(stats(browserMedians), 1, ' ms')}`);
-console.log(`busy wave median frame time, browser (the frame's own work): ${show(stats(browserWork), 1, ' ms')}`);
+for (const [name] of sites) {
+  console.log(`busy wave median frame time, browser, ${name} (frame to frame): ${show(stats(browserMedians[name]), 1, ' ms')}`);
+  console.log(`busy wave median frame time, browser, ${name} (the frame's own work): ${show(stats(browserWork[name]), 1, ' ms')}`);
+}
 console.log(`busy wave median frame time, native under Mesa: ${show(stats(nativeMedians), 1, ' ms')}`);

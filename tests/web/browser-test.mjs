@@ -2,7 +2,8 @@
 // Plays the browser build (build/web) in headless Chromium with a phone's touch screen: the main menu shows
 // without console errors, PLAY pressed by touch starts a session, a swipe changes the lane, a zombie is
 // killed, a hidden page pauses, and after a game over and a reload the stored profile keeps the money and
-// the high score; a failed download and a browser without WebGL 2 get a message instead of a blank page.
+// the high score; a save the browser's storage refuses is logged and told; a failed download and a browser
+// without WebGL 2 get a message instead of a blank page.
 // It reads the game through the page's read-only hook window.appState().
 //   browser-test.mjs [--site DIR] [--screenshots DIR] [--chromium PATH]
 import {existsSync, mkdirSync, mkdtempSync, rmSync} from 'node:fs';
@@ -110,20 +111,23 @@ async function main() {
   const profile = mkdtempSync(join(tmpdir(), 'deadlanes-chromium-'));
   const browser = await launchChromium(chromium, profile);
   const errors = [];
+  const glMisuse = [];  // WebGL reports a call it refuses only as a warning
   try {
     const page = await browser.newPage();
     page.on('console', (message) => {
       if (message.type() === 'error') errors.push(message.text());
+      if (/WebGL: [A-Z_]+:/.test(message.text())) glMisuse.push(message.text());
     });
     page.on('pageerror', (error) => errors.push(error.message));
     await page.emulate(PHONE_PORTRAIT);
 
     let session = {};
-    const menuShown = await check('main menu appears without console errors', async () => {
+    const menuShown = await check('main menu appears without console errors or refused WebGL calls', async () => {
       await page.goto(url);
       await waitForState(page, (s) => s.screen === 'menu' && buttonsOf(s, 'menu', ['play', 'start']).length > 0,
                          90000, 'the main menu');
       expect(errors.length === 0, `console errors: ${errors.join(' | ')}`);
+      expect(glMisuse.length === 0, `WebGL refused calls: ${[...new Set(glMisuse)].join(' | ')}`);
       await page.screenshot({path: join(options.screenshots, 'web-phone-portrait.png')});
     });
     if (menuShown) {
@@ -176,6 +180,9 @@ async function main() {
       await check('landscape phone shows the menu filling the screen', async () => {
         await page.emulate(PHONE_LANDSCAPE);
         const size = await waitForState(page, (s) => s.screen === 'menu', 30000, 'the menu in landscape');
+        // The drawing buffer follows at the game's next frames.
+        await page.waitForFunction((w) => document.getElementById('canvas').width === 2 * w,
+                                   {timeout: 15000}, PHONE_LANDSCAPE.viewport.width).catch(() => {});
         const canvas = await page.evaluate(() => {
           const c = document.getElementById('canvas');
           return {width: c.width, height: c.height, css: [c.clientWidth, c.clientHeight]};
@@ -188,6 +195,30 @@ async function main() {
         await new Promise((done) => setTimeout(done, 1500));
         await page.screenshot({path: join(options.screenshots, 'web-phone-landscape.png')});
         void size;
+      });
+      await check('a save the browser\'s storage refuses is logged and told on screen', async () => {
+        // The browser's storage refuses every write from now on, as a full disk or quota would.
+        await page.evaluate(() => {
+          IDBObjectStore.prototype.put = function () {
+            throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+          };
+        });
+        const logged = errors.length;
+        await pressOn(page, 'menu', ['play', 'start']);
+        await waitForState(page, (s) => s.screens.includes('game') && s.wave >= 1, 60000, 'a started session');
+        await pressOn(page, 'game', ['pause']);
+        await pressOn(page, 'pause', ['menu', 'exit', 'quit', 'home']);
+        const told = await waitForState(page, (s) => s.saveNotice === 'Progress could not be saved', 30000,
+                                        'the save notice after a game over');
+        expect(['result', 'loot-box'].includes(told.screen), `the notice came on the ${told.screen} screen`);
+        const refusal = errors.slice(logged).find((text) => /Saving failed: .*quota/i.test(text));
+        expect(refusal, `no logged refusal; console errors: ${errors.slice(logged).join(' | ')}`);
+        const notice = await page.evaluate(() => {
+          const element = document.getElementById('notice');
+          return element.hidden ? '' : element.textContent;
+        });
+        expect(/Progress could not be saved/.test(notice), `the page's notice says "${notice}"`);
+        await backToMenu(page);
       });
     }
     await check('a module that fails to download gives a message, not a blank page', async () => {
@@ -206,8 +237,10 @@ async function main() {
       try {
         const page = await noWebGl.newPage();
         await page.goto(url);
+        const said = await page.waitForFunction(() => /WebGL 2/.test(document.getElementById('status').textContent),
+                                                {timeout: 30000}).then(() => true, () => false);
         const text = await page.evaluate(() => document.getElementById('status').textContent);
-        expect(/WebGL 2/.test(text), `the page says "${text}"`);
+        expect(said, `the page says "${text}"`);
       } finally {
         await noWebGl.close();
         rmSync(bare, {recursive: true, force: true});

@@ -1,6 +1,7 @@
 #include "Engine/Platform/Sdl/GlSceneRenderer.h"
 
 #include "Engine/Core/World.h"
+#include "Engine/Platform/Sdl/GlRendererName.h"
 #include "Engine/Platform/Sdl/ShaderSources.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Frustum.h"
@@ -51,10 +52,9 @@ private:
     std::uint64_t _value = 14695981039346656037ull;
 };
 
-bool IsSoftwareRasteriser(const char* renderer) {
-    if (renderer == nullptr) return false;
+bool IsSoftwareRasteriser(const std::string& renderer) {
     for (const char* name : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"})
-        if (std::strstr(renderer, name) != nullptr) return true;
+        if (renderer.find(name) != std::string::npos) return true;
     return false;
 }
 
@@ -124,7 +124,7 @@ GlSceneRenderer::~GlSceneRenderer() {
 }
 
 bool GlSceneRenderer::Init(std::string& error) {
-    _software = IsSoftwareRasteriser(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    _software = IsSoftwareRasteriser(GlRendererName());
     _cores = UsableCores();
     _target.SetSamples(Quality().msaaSamples);
     if (_software) _shadowMap.SetSize(std::min(_shadowMap.Size(), SOFTWARE_MAX_SHADOW_MAP_SIZE));

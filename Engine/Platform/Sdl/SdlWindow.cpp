@@ -1,6 +1,7 @@
 #include "Engine/Platform/Sdl/SdlWindow.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Platform/Sdl/GlRendererName.h"
 
 #include <SDL.h>
 #include <epoxy/gl.h>
@@ -101,9 +102,9 @@ bool SdlWindow::Open(const WindowConfig& config, std::string& error) {
     }
     _vsync = config.vsync && SDL_GL_SetSwapInterval(1) == 0;
     if (!config.vsync) SDL_GL_SetSwapInterval(0);
-    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string renderer = GlRendererName();
     const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-    _glDescription = std::string(renderer ? renderer : "?") + ", OpenGL " + (version ? version : "?");
+    _glDescription = (renderer.empty() ? "?" : renderer) + ", OpenGL " + (version ? version : "?");
     Log::Info("Window {}x{}: {}", config.width, config.height, _glDescription);
     return true;
 }

@@ -44,6 +44,7 @@ void BrowserMainLoop::Frame(void* self) {
 }
 
 void BrowserMainLoop::RunFrame() {
+    BrowserStorage::ReportFlushes(_world.Store());
     const bool goOn = _app.RunFrame();
     PublishState();
     if (!_firstFrameShown) {

@@ -30,4 +30,11 @@ void BrowserStorage::FlushAfterWrites(KeyValueStore& store) {
     });
 }
 
+void BrowserStorage::ReportFlushes(KeyValueStore& store) {
+    const int outcome = EM_ASM_INT({ return Module.takeStorageOutcome ? Module.takeStorageOutcome() : 0; });
+    if (outcome != 0)
+        store.ReportPersisted(outcome > 0,
+                              "the browser's storage refused the folder (the page's log says why)");
+}
+
 }  // namespace engine::web

@@ -23,6 +23,9 @@ public:
     static void Flush();
     // Flushes after every write of the store; a write that failed is reported the same way.
     static void FlushAfterWrites(KeyValueStore& store);
+    // Tells the store how the last flush went, once it has (each frame: a flush ends after the frame that
+    // asked for it).
+    static void ReportFlushes(KeyValueStore& store);
 };
 
 }  // namespace engine::web

@@ -1,13 +1,13 @@
 #include "GameAssets/Prefabs/Art/CharacterPoser.h"
 
 #include "Engine/Animation/Animator.h"
+#include "Engine/Core/BitCast.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/TimeState.h"
 #include "Engine/Render/Camera.h"
 #include "GameAssets/Prefabs/Art/CharacterModels.h"
 
 #include <algorithm>
-#include <bit>
 #include <cctype>
 #include <cmath>
 #include <cstdint>

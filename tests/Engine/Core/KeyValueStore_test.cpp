@@ -338,6 +338,38 @@ const WriteFailureCase WRITE_FAILURE_CASES[] = {
 INSTANTIATE_TEST_SUITE_P(Obstacles, KeyValueStoreWriteFailure, ::testing::ValuesIn(WRITE_FAILURE_CASES),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
+// A platform that persists the folder itself (a browser) reports afterwards: a failure holds through
+// later writes until a persist succeeds, and never hides a store that must not write.
+TEST(KeyValueStore, AFailureToPersistCountsUntilAPersistSucceeds) {
+    const fs::path dir = FreshDir("persist");
+    KeyValueStore store(dir);
+    ASSERT_TRUE(store.SetString("player", "old"));
+    {
+        LogCapture log;
+        store.ReportPersisted(false, "quota exceeded");
+        EXPECT_EQ(log.Errors().size(), 1u) << "the reason goes to the log";
+    }
+    EXPECT_EQ(store.SavingState(), KeyValueStore::Saving::Failing);
+    EXPECT_EQ(store.SaveProblem(), "quota exceeded");
+    EXPECT_TRUE(store.SetString("player", "new")) << "the file itself is written";
+    EXPECT_EQ(store.SavingState(), KeyValueStore::Saving::Failing) << "but not yet persisted";
+
+    store.ReportPersisted(true);
+    EXPECT_EQ(store.SavingState(), KeyValueStore::Saving::On);
+    EXPECT_TRUE(store.SaveProblem().empty());
+    EXPECT_TRUE(store.SetString("player", "newer"));
+    EXPECT_EQ(store.SavingState(), KeyValueStore::Saving::On);
+
+    const fs::path held = FreshDir("persist-held");
+    OtherProcess first(held);
+    KeyValueStore second(held);
+    ASSERT_EQ(second.SavingState(), KeyValueStore::Saving::InUseElsewhere);
+    second.ReportPersisted(false, "quota exceeded");
+    second.ReportPersisted(true);
+    EXPECT_EQ(second.SavingState(), KeyValueStore::Saving::InUseElsewhere);
+    first.Finish();
+}
+
 TEST(KeyValueStore, AFolderThatCannotBeMadeIsAFailingStoreNotACrash) {
     const fs::path dir = FreshDir("no-folder");
     fs::create_directories(dir);

@@ -19,6 +19,7 @@ void GameResultUI::SetSceneRefs(const SceneRefs& refs) {
 
 void GameResultUI::ShowWidget(const std::shared_ptr<const UIWidgetArgs>& param) {
     UIWidget::ShowWidget(param);
+    _noticeFor = GetWorld().Store().SavingState();
     SaveNotice::Update(_saveNotice, GetWorld().Store());
     const auto* args = widget_helpers::As<GameResultShowEventArgs>(param);
     if (args == nullptr) return;
@@ -28,6 +29,13 @@ void GameResultUI::ShowWidget(const std::shared_ptr<const UIWidgetArgs>& param) 
     SetText(_scoreText, "Your score : " + std::to_string(info->Score()));
     SetText(_moneyText, std::to_string(info->Money()));
     SetText(_highScore, "Your high score : " + std::to_string(info->PlayerData().HighScore()));
+}
+
+void GameResultUI::Update() {
+    const engine::KeyValueStore& store = GetWorld().Store();
+    if (store.SavingState() == _noticeFor) return;
+    _noticeFor = store.SavingState();
+    SaveNotice::Update(_saveNotice, store);
 }
 
 void GameResultUI::GoToMenu() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/KeyValueStore.h"
 #include "Engine/Core/Object.h"
 #include "GameAssets/Scripts/Management/UI/UIWidget.h"
 
@@ -23,6 +24,8 @@ public:
     void SetSceneRefs(const SceneRefs& refs);
 
     void ShowWidget(const std::shared_ptr<const UIWidgetArgs>& param) override;
+    // Follows the store while shown: a platform may learn only later that a save did not persist.
+    void Update() override;
     void GoToMenu();
 
 private:
@@ -31,4 +34,5 @@ private:
     engine::Ref<engine::Text> _highScore;
     engine::Ref<engine::Text> _saveNotice;
     std::function<void()> _onMenuButtonClick;
+    engine::KeyValueStore::Saving _noticeFor = engine::KeyValueStore::Saving::On;
 };

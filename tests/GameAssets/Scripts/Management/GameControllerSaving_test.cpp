@@ -113,6 +113,22 @@ TEST_F(GameControllerSavingTest, AFailedSaveIsToldOnTheResultAndTheNextGameOverS
     EXPECT_EQ(DiskProfile().Money(), 48);
 }
 
+TEST_F(GameControllerSavingTest, ASaveThatLaterFailsToPersistIsToldOnTheOpenResultUntilOneDoes) {
+    StartGameScene();
+    PlaySessionToResult(7);
+    EXPECT_FALSE(NoticeShown());
+
+    // A browser learns from its storage only after the frame that saved.
+    world.Store().ReportPersisted(false, "quota exceeded");
+    backend.StepFrame();
+    EXPECT_TRUE(NoticeShown());
+    EXPECT_EQ(resultNotice->GetText(), SaveNotice::FAILED);
+
+    world.Store().ReportPersisted(true);
+    backend.StepFrame();
+    EXPECT_FALSE(NoticeShown());
+}
+
 TEST_F(GameControllerSavingTest, ASecondCopyOfTheGamePlaysWithoutSavingAndSaysSo) {
     Player start;
     start.AddMoney(777);
