@@ -67,7 +67,14 @@ int RunStartupReport(engine::sdl::SdlApp& app, engine::World& world) {
         if (!app.RunFrame()) break;
         const double ms = app.LastFrameSeconds() * 1000.0;
         if (firstFrame < 0.0) {
-            firstFrame = since();
+            // The window may have shown a plain frame before this one (see SdlAppConfig::firstFrameColor).
+            const auto shown = app.FirstFrameShownAt();
+            firstFrame = shown ? static_cast<double>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                                         shown->time_since_epoch())
+                                                         .count() -
+                                                     launch) *
+                                     1e-9
+                               : since();
         } else {
             longestAfterFirst = std::max(longestAfterFirst, ms);
         }
