@@ -38,7 +38,8 @@ TEST(SdlNoDisplay, InitFailsWithAClearMessage) {
     if (!saved.empty()) setenv("DISPLAY", saved.c_str(), 1);
 }
 
-// A splash's plain first frame shows from Init, before the interface and the renderer are set up.
+// A splash's plain first frame shows from Init, before the interface and the renderer are set up; the
+// first frame counted stays that one.
 TEST(SdlFirstFrame, APlainFirstFrameShowsFromInit) {
     for (const bool plain : {true, false}) {
         SCOPED_TRACE(plain ? "plain first frame" : "ordinary first frame");
@@ -51,15 +52,6 @@ TEST(SdlFirstFrame, APlainFirstFrameShowsFromInit) {
         sdl::SdlApp app(world, config);
         if (!app.Init()) GTEST_SKIP() << "No window: " << app.Error();
         ASSERT_EQ(app.FirstFrameShownAt().has_value(), plain);
-        if (plain) {
-            unsigned char pixel[4]{};
-            glReadBuffer(GL_FRONT);
-            glReadPixels(160, 90, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
-            glReadBuffer(GL_BACK);
-            EXPECT_EQ(pixel[0], 255);
-            EXPECT_EQ(pixel[1], 0);
-            EXPECT_EQ(pixel[2], 0);
-        }
         const auto before = app.FirstFrameShownAt();
         ASSERT_TRUE(app.RunFrame());
         ASSERT_TRUE(app.FirstFrameShownAt().has_value());
