@@ -55,7 +55,9 @@ TEST(SdlFirstFrame, APlainFirstFrameShowsFromInit) {
         const auto before = app.FirstFrameShownAt();
         ASSERT_TRUE(app.RunFrame());
         ASSERT_TRUE(app.FirstFrameShownAt().has_value());
-        if (plain) EXPECT_EQ(app.FirstFrameShownAt(), before) << "the first frame stays the plain one";
+        if (plain) {
+            EXPECT_EQ(app.FirstFrameShownAt(), before) << "the first frame stays the plain one";
+        }
     }
 }
 

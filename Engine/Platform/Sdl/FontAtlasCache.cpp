@@ -41,12 +41,12 @@ class Writer {
 public:
     template <typename T>
     void Put(const T& value) {
-        const auto* p = reinterpret_cast<const char*>(&value);
-        _bytes.insert(_bytes.end(), p, p + sizeof value);
+        PutBytes(&value, sizeof value);
     }
     void PutBytes(const void* data, std::size_t size) {
-        const auto* p = static_cast<const char*>(data);
-        _bytes.insert(_bytes.end(), p, p + size);
+        const std::size_t at = _bytes.size();
+        _bytes.resize(at + size);
+        if (size > 0) std::memcpy(_bytes.data() + at, data, size);
     }
     const std::vector<char>& Bytes() const { return _bytes; }
 
