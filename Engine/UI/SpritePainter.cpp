@@ -153,7 +153,7 @@ std::shared_ptr<const Sprite> SpritePainter::ToSprite(std::string name, Vec4 bor
             const Vec4& own = straight[i];
             const Vec4 color = glm::clamp(own.a > 0.f ? own : bled(x, y), Vec4{0.f}, Vec4{1.f});
             std::uint8_t* out = &rgba[i * 4u];
-            for (int c = 0; c < 4; ++c) out[c] = static_cast<std::uint8_t>(color[c] * 255.f + 0.5f);
+            for (int c = 0; c < 4; ++c) out[c] = static_cast<std::uint8_t>(std::lround(color[c] * 255.f));
         }
     return std::make_shared<const Sprite>(_width, _height, std::move(rgba), std::move(name), border);
 }

@@ -17,6 +17,7 @@
 #include "GameAssets/Prefabs/PrefabContext.h"
 #include "GameAssets/Prefabs/Rewards/RewardPrefabs.h"
 #include "GameAssets/Prefabs/SceneContent.h"
+#include "GameAssets/Prefabs/UI/ShopPreviews.h"
 #include "GameAssets/Prefabs/UI/UiScreens.h"
 #include "GameAssets/Prefabs/Zombies/WaveDesign.h"
 #include "GameAssets/Prefabs/Zombies/ZombiePrefabs.h"
@@ -87,6 +88,7 @@ void GameScene::Build(engine::World& world, const DesignData& data) {
     uiInputs.Barricades = &barricades;
     uiInputs.Goods = SceneContent::Goods(world, data);
     uiInputs.Skins = SceneContent::Skins(world, data);
+    uiInputs.Previews = ShopPreviews::Read(data);
     uiInputs.ClickClip =
         std::const_pointer_cast<engine::AudioClip>(SceneContent::Sound(world, GameSound::ButtonClick));
     const UiScreens screens = BuildGameScreens(world, data, uiInputs);
