@@ -6,6 +6,8 @@
 #include "GameAssets/UI/SplashScreen/Scripts/SplashScreen.h"
 
 #include <sys/resource.h>
+#include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -13,6 +15,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -25,9 +29,28 @@ long long WallNanoseconds() {
         .count();
 }
 
+// When the process started, as the kernel counts it (to the clock tick, 10 ms), for runs without a
+// launcher's stamp: now less the time since the start.
+long long ProcessStartNanoseconds() {
+    std::ifstream statFile("/proc/self/stat");
+    const std::string stat((std::istreambuf_iterator<char>(statFile)), std::istreambuf_iterator<char>());
+    const std::size_t afterName = stat.rfind(')');
+    if (afterName == std::string::npos) return WallNanoseconds();
+    std::istringstream fields(stat.substr(afterName + 2));
+    std::string field;
+    for (int i = 3; i <= 22 && fields >> field; ++i) {  // field 22: start time in clock ticks after boot
+    }
+    timespec sinceBoot{};
+    clock_gettime(CLOCK_BOOTTIME, &sinceBoot);
+    const long long perSecond = std::max(::sysconf(_SC_CLK_TCK), 1L);
+    const long long startedAfterBoot = std::atoll(field.c_str()) * (1'000'000'000LL / perSecond);
+    const long long nowAfterBoot = sinceBoot.tv_sec * 1'000'000'000LL + sinceBoot.tv_nsec;
+    return WallNanoseconds() - (nowAfterBoot - startedAfterBoot);
+}
+
 long long LaunchNanoseconds() {
     const char* launch = std::getenv("DEADLANES_LAUNCH_NS");
-    return launch != nullptr ? std::atoll(launch) : WallNanoseconds();
+    return launch != nullptr ? std::atoll(launch) : ProcessStartNanoseconds();
 }
 
 double ProcessCpuSeconds() {
@@ -67,7 +90,14 @@ int RunStartupReport(engine::sdl::SdlApp& app, engine::World& world) {
         if (!app.RunFrame()) break;
         const double ms = app.LastFrameSeconds() * 1000.0;
         if (firstFrame < 0.0) {
-            firstFrame = since();
+            // The window may have shown a plain frame before this one (see SdlAppConfig::firstFrameColor).
+            const auto shown = app.FirstFrameShownAt();
+            firstFrame = shown ? static_cast<double>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                                         shown->time_since_epoch())
+                                                         .count() -
+                                                     launch) *
+                                     1e-9
+                               : since();
         } else {
             longestAfterFirst = std::max(longestAfterFirst, ms);
         }

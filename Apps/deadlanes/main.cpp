@@ -8,6 +8,7 @@
 #include "DemoUi.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/World.h"
+#include "Engine/Platform/Sdl/FontAtlasCache.h"
 #include "Engine/Platform/Sdl/SdlApp.h"
 #include "Engine/Platform/Sdl/SdlAudioOutput.h"
 #include "Engine/Platform/Sdl/UiDrawer.h"
@@ -15,6 +16,7 @@
 #include "Engine/Render/Display.h"
 #include "Engine/Render/RenderSettings.h"
 #include "GameAssets/Design/DesignData.h"
+#include "GameAssets/Prefabs/UI/UiScreens.h"
 #include "GameAssets/Scenes/GameScenes.h"
 #include "GameAssets/Scripts/Management/SettingsManager.h"
 #include "WindowFigures.h"
@@ -201,6 +203,8 @@ int main(int argc, char** argv) {
         config.maxFrames = 0;
     }
     if (!options.screenshot.empty()) config.fixedDeltaTime = 1.f / 60.f;
+    // The game opens on its splash, whose first frame is its plain background.
+    if (!options.demo && !options.benchDemo) config.firstFrameColor = glm::vec3(SplashBackgroundColor(*data));
     if (!capture && !options.demo) {
         settings.TakeOverRendering(SettingsManager::AutoQualityFromData(*data));
         if (options.msaa)
@@ -217,8 +221,10 @@ int main(int argc, char** argv) {
     app.SetPassTiming(options.passTimes && (options.benchWave || options.idleMenuSeconds > 0));
     // An installed copy carries its fonts beside its data.
     const std::filesystem::path fonts = data->Folder().parent_path() / "fonts";
-    app.AddInitHook([fonts](engine::World& w) {
-        engine::sdl::LoadUiFonts({fonts});
+    const std::filesystem::path fontCache =
+        engine::sdl::FontAtlasCache::UserCacheFile(scenes::APP_FOLDER, "ui-fonts.atlas");
+    app.AddInitHook([fonts, fontCache](engine::World& w) {
+        engine::sdl::LoadUiFonts({fonts}, fontCache);
         engine::sdl::AttachAudioOutput(w);
     });
     app.AddOverlay([](engine::World& w) { engine::sdl::DrawUi(w); });

@@ -126,35 +126,34 @@ Vec4 SpritePainter::PixelAt(int x, int y) const {
 // Transparent pixels take the colour of their painted neighbours (white when there are none), so that
 // filtering at a shape's edge does not darken it.
 std::shared_ptr<const Sprite> SpritePainter::ToSprite(std::string name, Vec4 border) const {
+    const std::size_t width = static_cast<std::size_t>(_width);
     std::vector<Vec4> straight(_pixels.size());
     for (std::size_t i = 0; i < _pixels.size(); ++i) {
         const Vec4 pixel = _pixels[i];
         straight[i] = pixel.a > 0.f ? Vec4{Vec3{pixel} / pixel.a, pixel.a} : Vec4{0.f};
     }
-    const auto at = [&](int x, int y) {
-        return straight[static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + x];
-    };
+    // Clear pixels take the mean colour of their coloured neighbours, so filtering never darkens edges.
     const auto bled = [&](int x, int y) {
-        const Vec4 own = at(x, y);
-        if (own.a > 0.f) return own;
         Vec3 sum{0.f};
         int count = 0;
         for (int ny = std::max(y - 1, 0); ny <= std::min(y + 1, _height - 1); ++ny)
             for (int nx = std::max(x - 1, 0); nx <= std::min(x + 1, _width - 1); ++nx) {
-                const Vec4 neighbour = at(nx, ny);
+                const Vec4& neighbour =
+                    straight[static_cast<std::size_t>(ny) * width + static_cast<std::size_t>(nx)];
                 if (neighbour.a <= 0.f) continue;
                 sum += Vec3{neighbour};
                 ++count;
             }
         return count > 0 ? Vec4{sum / static_cast<float>(count), 0.f} : Vec4{1.f, 1.f, 1.f, 0.f};
     };
-    std::vector<std::uint8_t> rgba;
-    rgba.reserve(_pixels.size() * 4u);
+    std::vector<std::uint8_t> rgba(_pixels.size() * 4u);
     for (int y = 0; y < _height; ++y)
         for (int x = 0; x < _width; ++x) {
-            const Vec4 color = glm::clamp(bled(x, y), Vec4{0.f}, Vec4{1.f});
-            for (int c = 0; c < 4; ++c)
-                rgba.push_back(static_cast<std::uint8_t>(std::lround(color[c] * 255.f)));
+            const std::size_t i = static_cast<std::size_t>(y) * width + static_cast<std::size_t>(x);
+            const Vec4& own = straight[i];
+            const Vec4 color = glm::clamp(own.a > 0.f ? own : bled(x, y), Vec4{0.f}, Vec4{1.f});
+            std::uint8_t* out = &rgba[i * 4u];
+            for (int c = 0; c < 4; ++c) out[c] = static_cast<std::uint8_t>(std::lround(color[c] * 255.f));
         }
     return std::make_shared<const Sprite>(_width, _height, std::move(rgba), std::move(name), border);
 }

@@ -10,13 +10,13 @@
 #include "GameAssets/Prefabs/Art/DuskLighting.h"
 #include "GameAssets/Prefabs/Art/RenderLooks.h"
 #include "GameAssets/Prefabs/Art/StreetBuilder.h"
-#include "GameAssets/Prefabs/Audio/GameSounds.h"
 #include "GameAssets/Prefabs/Barricades/BarricadeLayout.h"
 #include "GameAssets/Prefabs/Hero/HeroPrefab.h"
 #include "GameAssets/Prefabs/Hero/ShopCatalog.h"
 #include "GameAssets/Prefabs/Hero/SkinPrefabs.h"
 #include "GameAssets/Prefabs/PrefabContext.h"
 #include "GameAssets/Prefabs/Rewards/RewardPrefabs.h"
+#include "GameAssets/Prefabs/SceneContent.h"
 #include "GameAssets/Prefabs/UI/ShopPreviews.h"
 #include "GameAssets/Prefabs/UI/UiScreens.h"
 #include "GameAssets/Prefabs/Zombies/WaveDesign.h"
@@ -86,10 +86,11 @@ void GameScene::Build(engine::World& world, const DesignData& data) {
     UiSceneInputs uiInputs;
     uiInputs.Skins3D = &skins;
     uiInputs.Barricades = &barricades;
-    uiInputs.Goods = ShopCatalog::ReadGoods(data);
-    uiInputs.Skins = ShopCatalog::ReadSkins(data);
+    uiInputs.Goods = SceneContent::Goods(world, data);
+    uiInputs.Skins = SceneContent::Skins(world, data);
     uiInputs.Previews = ShopPreviews::Read(data);
-    uiInputs.ClickClip = std::const_pointer_cast<engine::AudioClip>(GameSounds::ButtonClick());
+    uiInputs.ClickClip =
+        std::const_pointer_cast<engine::AudioClip>(SceneContent::Sound(world, GameSound::ButtonClick));
     const UiScreens screens = BuildGameScreens(world, data, uiInputs);
 
     engine::GameObject& controls = world.CreateObject("keyboard_gestures");

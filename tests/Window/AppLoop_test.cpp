@@ -38,6 +38,29 @@ TEST(SdlNoDisplay, InitFailsWithAClearMessage) {
     if (!saved.empty()) setenv("DISPLAY", saved.c_str(), 1);
 }
 
+// A splash's plain first frame shows from Init, before the interface and the renderer are set up; the
+// first frame counted stays that one.
+TEST(SdlFirstFrame, APlainFirstFrameShowsFromInit) {
+    for (const bool plain : {true, false}) {
+        SCOPED_TRACE(plain ? "plain first frame" : "ordinary first frame");
+        World world(WorldConfig{.dataDirectory = ::testing::TempDir() + "/window_first_frame"});
+        sdl::SdlAppConfig config;
+        config.width = 320;
+        config.height = 180;
+        config.vsync = false;
+        if (plain) config.firstFrameColor = glm::vec3(1.f, 0.f, 0.f);
+        sdl::SdlApp app(world, config);
+        if (!app.Init()) GTEST_SKIP() << "No window: " << app.Error();
+        ASSERT_EQ(app.FirstFrameShownAt().has_value(), plain);
+        const auto before = app.FirstFrameShownAt();
+        ASSERT_TRUE(app.RunFrame());
+        ASSERT_TRUE(app.FirstFrameShownAt().has_value());
+        if (plain) {
+            EXPECT_EQ(app.FirstFrameShownAt(), before) << "the first frame stays the plain one";
+        }
+    }
+}
+
 TEST_F(WindowTest, InitHooksRunOnceBeforeTheFirstOverlay) {
     std::vector<std::string> calls;
     app->AddInitHook([&](World&) {

@@ -18,6 +18,10 @@
 #include <imgui_impl_sdl.h>
 #include <exception>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace engine::sdl {
 
 SdlApp::SdlApp(World& world, SdlAppConfig config)
@@ -43,6 +47,14 @@ bool SdlApp::Init() {
     const WindowConfig windowConfig{_config.title, _config.width,  _config.height,
                                     _config.vsync, _config.hidden, _config.position};
     if (!_window.Open(windowConfig, _error)) return false;
+    if (_config.firstFrameColor) {
+        const glm::ivec2 drawable = _window.DrawableSize();
+        glViewport(0, 0, drawable.x, drawable.y);
+        glClearColor(_config.firstFrameColor->r, _config.firstFrameColor->g, _config.firstFrameColor->b, 1.f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        _window.Swap();
+        _firstShown = std::chrono::system_clock::now();
+    }
 
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
@@ -164,6 +176,21 @@ void SdlApp::TakeScreenshots(const glm::ivec2& drawable) {
     }
 }
 
+void SdlApp::TrimAfterSceneChange() {
+    // Building a scene (and the one before it going) leaves freed memory in the allocator's pools; it goes
+    // back to the system in the frame after, not in the frame that built the scene.
+    if (_trimDue) {
+        _trimDue = false;
+#if defined(__GLIBC__)
+        malloc_trim(0);
+#endif
+    }
+    if (_world.Scenes().ActiveScene() != _lastScene) {
+        _lastScene = _world.Scenes().ActiveScene();
+        _trimDue = true;
+    }
+}
+
 bool SdlApp::RunFrame() {
     if (!_renderer || _quit) return false;
     const double measured = _pacer.Tick();
@@ -203,12 +230,14 @@ bool SdlApp::RunFrame() {
     const double workSeconds = (static_cast<double>(SDL_GetPerformanceCounter()) - frameStart) /
                                static_cast<double>(SDL_GetPerformanceFrequency());
     _window.Swap();
+    if (!_firstShown) _firstShown = std::chrono::system_clock::now();
     _renderer->EndPass(FramePass::Swap);
     ++_frames;
     _lastFrameSeconds = (static_cast<double>(SDL_GetPerformanceCounter()) - frameStart) /
                         static_cast<double>(SDL_GetPerformanceFrequency());
     display.ReportFrameTiming(measured, display.MeasureWork() ? workSeconds : _lastFrameSeconds);
 
+    TrimAfterSceneChange();
     if (_config.paceToTargetFrameRate) _pacer.Wait(PacedFrameRate());
     SyncDisplay();
     if (_config.maxFrames > 0 && _frames >= _config.maxFrames) _quit = true;

@@ -4,6 +4,7 @@
 #include "Engine/Platform/Sdl/FrameStats.h"
 #include "Engine/Platform/Sdl/SdlWindow.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -33,6 +34,9 @@ struct SdlAppConfig {
     long long maxFrames = 0;     // stop after this many frames; 0 runs until the window closes
     float fixedDeltaTime = 0.f;  // above 0: every frame advances the world by exactly this (captures, tests)
     bool paceToTargetFrameRate = true;  // honour World Time().TargetFrameRate()
+    // When set, Init shows a frame of this colour as soon as the window exists, before Dear ImGui and the
+    // renderer are set up: for a program whose first screen starts plain, like a splash fading in.
+    std::optional<glm::vec3> firstFrameColor{};
 };
 
 // The windowed main loop: SDL window and events, the world's frame, the 3D scene with its labels, Dear ImGui
@@ -85,11 +89,14 @@ public:
     // Waits for each pass to finish and records its time in Stats() (measurements only: it stalls).
     void SetPassTiming(bool on);
     long long FramesRun() const { return _frames; }
+    // When the window first showed a frame (Init's plain one, or the first RunFrame's); empty before.
+    std::optional<std::chrono::system_clock::time_point> FirstFrameShownAt() const { return _firstShown; }
     // Wall-clock seconds the last frame took, from its start to the end of the swap.
     double LastFrameSeconds() const { return _lastFrameSeconds; }
     const SdlWindow& Window() const { return _window; }
 
 private:
+    void TrimAfterSceneChange();
     void RunInitHooks();
     // The world's target frame rate under the limit screens hold (0: unpaced).
     int PacedFrameRate();
@@ -115,6 +122,9 @@ private:
     bool _imguiReady = false;
     bool _fontsUploaded = false;
     bool _warmedUp = false;
+    std::string _lastScene;
+    std::optional<std::chrono::system_clock::time_point> _firstShown;
+    bool _trimDue = false;
     bool _quit = false;
     long long _frames = 0;
     double _lastFrameSeconds = 0.0;

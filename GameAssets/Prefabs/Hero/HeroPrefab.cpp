@@ -16,10 +16,10 @@
 #include "GameAssets/Prefabs/Art/BarModel.h"
 #include "GameAssets/Prefabs/Art/CharacterDresser.h"
 #include "GameAssets/Prefabs/Art/RenderLooks.h"
-#include "GameAssets/Prefabs/Audio/GameSounds.h"
 #include "GameAssets/Prefabs/Hero/EffectPrefabs.h"
 #include "GameAssets/Prefabs/Hero/HeroBar.h"
 #include "GameAssets/Prefabs/Hero/ProjectilePrefabs.h"
+#include "GameAssets/Prefabs/SceneContent.h"
 #include "GameAssets/Scripts/ActiveEffects/HeroEffectProcessor.h"
 
 HeroParts HeroPrefab::Build(const PrefabContext& ctx, CameraController* camera, engine::GameObject* parent) {
@@ -64,8 +64,8 @@ HeroParts HeroPrefab::Build(const PrefabContext& ctx, CameraController* camera, 
     player._rewardEffect = EffectPrefabs::Attach(world, ctx.Art, "reward_sparkles", fxPoint, "reward_fx");
     player._rageEffect = EffectPrefabs::Attach(world, ctx.Art, "rage_aura", object, "rage_fx");
     player._damageFx = EffectPrefabs::Attach(world, ctx.Art, "blood_hero", fxPoint, "damage_fx");
-    player._wounded = GameSounds::Hurt();
-    player._healed = GameSounds::Heal();
+    player._wounded = SceneContent::Sound(world, GameSound::Hurt);
+    player._healed = SceneContent::Sound(world, GameSound::Heal);
     player._enemyLayer = engine::LayerBit(ctx.Layers.Zombie);
     player._runSpeed = design::Float(hero, "runSpeed");
     player._cameraController = camera;

@@ -9,26 +9,26 @@
 #include "GameAssets/MainHeroes/Player/Scripts/SkinsController/SkinController.h"
 #include "GameAssets/Prefabs/Art/CharacterDresser.h"
 #include "GameAssets/Prefabs/Art/CharacterPoser.h"
-#include "GameAssets/Prefabs/Audio/GameSounds.h"
 #include "GameAssets/Prefabs/Hero/EffectPrefabs.h"
 #include "GameAssets/Prefabs/Hero/ProjectilePrefabs.h"
 #include "GameAssets/Prefabs/Hero/SkinAnimatorBuilder.h"
+#include "GameAssets/Prefabs/SceneContent.h"
 #include "GameAssets/Weapons/Common/Scripts/Weapon.h"
 
 #include <memory>
 
 namespace {
 
-std::shared_ptr<const engine::AudioClip> ShotSound(WeaponType type) {
+std::shared_ptr<const engine::AudioClip> ShotSound(engine::World& world, WeaponType type) {
     switch (type) {
         case WeaponType::Automat:
-            return GameSounds::RifleShot();
+            return SceneContent::Sound(world, GameSound::RifleShot);
         case WeaponType::Shotgun:
-            return GameSounds::ShotgunShot();
+            return SceneContent::Sound(world, GameSound::ShotgunShot);
         case WeaponType::Rpg:
-            return GameSounds::RocketLaunch();
+            return SceneContent::Sound(world, GameSound::RocketLaunch);
         default:
-            return GameSounds::PistolShot();
+            return SceneContent::Sound(world, GameSound::PistolShot);
     }
 }
 
@@ -114,7 +114,7 @@ engine::Template SkinPrefabs::Build(const PrefabContext& ctx, const std::string&
     std::vector<WeaponDesign> designs = WeaponDesign::ReadAll(ctx.Data);
     for (const WeaponDesign& design : designs)
         recipe->Families.push_back(
-            {design, ProjectilePrefabs::ForWeapon(ctx, design), ShotSound(design.Type)});
+            {design, ProjectilePrefabs::ForWeapon(ctx, design), ShotSound(ctx.World, design.Type)});
     recipe->Animator = SkinAnimatorBuilder::Build(HeroClipTimes::Read(ctx.Data), designs);
     recipe->PoseMap = design::Child(ctx.Art.Section("poseMaps"), "hero");
     return engine::Template(

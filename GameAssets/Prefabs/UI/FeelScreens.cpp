@@ -3,7 +3,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Sprite.h"
 #include "Engine/UI/Text.h"
-#include "GameAssets/Prefabs/Audio/FeelSounds.h"
+#include "GameAssets/Prefabs/SceneContent.h"
 #include "GameAssets/Prefabs/UI/ScreenBuilders.h"
 #include "GameAssets/UI/GameFeelUI/Scripts/DeathMoment.h"
 #include "GameAssets/UI/GameFeelUI/Scripts/FenceAlarm.h"
@@ -77,13 +77,15 @@ void BuildFeelOverlay(const UiFactory& ui, GameObject& root, ControlButtonUI* hu
     warning.Outline = true;
     warning.Wrap = false;
 
-    holder.AddComponent<HurtVignette>().SetSceneRefs({&edge, hud, FeelSounds::Heartbeat()});
-    holder.AddComponent<DeathMoment>().SetSceneRefs({&shade, hud, FeelSounds::HeroDown()});
-    holder.AddComponent<WaveBanner>().SetSceneRefs({&banner, hud, waveBreak, FeelSounds::WaveStart(),
-                                                    FeelSounds::WaveCleared(), theme.Colors.Gold,
-                                                    theme.Colors.Accent});
+    holder.AddComponent<HurtVignette>().SetSceneRefs(
+        {&edge, hud, SceneContent::Sound(ui.World(), GameSound::Heartbeat)});
+    holder.AddComponent<DeathMoment>().SetSceneRefs(
+        {&shade, hud, SceneContent::Sound(ui.World(), GameSound::HeroDown)});
+    holder.AddComponent<WaveBanner>().SetSceneRefs(
+        {&banner, hud, waveBreak, SceneContent::Sound(ui.World(), GameSound::WaveStart),
+         SceneContent::Sound(ui.World(), GameSound::WaveCleared), theme.Colors.Gold, theme.Colors.Accent});
     holder.AddComponent<FenceAlarm>().SetSceneRefs(
-        {&warning, hud, FeelSounds::FenceSiren(), {1.f, 0.08f, 0.04f, 0.55f}});
+        {&warning, hud, SceneContent::Sound(ui.World(), GameSound::FenceSiren), {1.f, 0.08f, 0.04f, 0.55f}});
 }
 
 }  // namespace ui_screens

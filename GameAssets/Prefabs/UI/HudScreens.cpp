@@ -10,6 +10,7 @@
 #include "Engine/UI/Text.h"
 #include "GameAssets/Common/Scripts/HealthBar3D.h"
 #include "GameAssets/Design/DesignData.h"
+#include "GameAssets/Prefabs/SceneContent.h"
 #include "GameAssets/Prefabs/UI/ScreenBuilders.h"
 #include "GameAssets/Prefabs/UI/TutorialHintPoser.h"
 #include "GameAssets/Prefabs/UI/UiArt.h"
@@ -127,7 +128,7 @@ HudParts BuildHud(const UiFactory& ui, GameObject& root) {
         {design::Float(swipeValues, "distance", 60.f), design::Float(swipeValues, "doubleTouchTime", 0.3f)});
 
     GameObject& dirtObject = ui.Stretched("DirtOnScreen", window);
-    engine::Image& dirt = ui.Picture(dirtObject, ui_art::Dirt(640, 360, theme.Colors.Dirt));
+    engine::Image& dirt = ui.Picture(dirtObject, SceneContent::Dirt(ui.World(), 640, 360, theme.Colors.Dirt));
     dirt.PreserveAspect = false;
     dirtObject.SetActive(false);
 

@@ -5,7 +5,7 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/SpriteLibrary.h"
 #include "Engine/UI/Text.h"
-#include "GameAssets/Prefabs/Audio/FeelSounds.h"
+#include "GameAssets/Prefabs/SceneContent.h"
 #include "GameAssets/Prefabs/UI/ScreenBuilders.h"
 #include "GameAssets/Prefabs/UI/UiPulse.h"
 #include "GameAssets/UI/GameFeelUI/Scripts/ResultFlourish.h"
@@ -220,7 +220,7 @@ GameResultUI& BuildResult(const UiFactory& ui, GameObject& root) {
     badgePulse.Amount = 0.1f;
     badgePulse.Frequency = 2.f;
     result.gameObject().AddComponent<ResultFlourish>().SetSceneRefs(
-        {&result, &wave, &badge, FeelSounds::HighScore()});
+        {&result, &wave, &badge, SceneContent::Sound(ui.World(), GameSound::HighScore)});
 
     result.SetSceneRefs({&score, &money, &best, &notice});
     return result;

@@ -6,7 +6,7 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/SpriteLibrary.h"
 #include "Engine/UI/Text.h"
-#include "GameAssets/Prefabs/Audio/FeelSounds.h"
+#include "GameAssets/Prefabs/SceneContent.h"
 #include "GameAssets/Prefabs/UI/ScreenBuilders.h"
 #include "GameAssets/Prefabs/UI/UiArt.h"
 #include "GameAssets/UI/GameFeelUI/Scripts/DeniedShake.h"
@@ -93,7 +93,7 @@ GameObject& BuildCard(const UiFactory& ui) {
     ui.Panel(disabled, theme.Colors.Disabled, true);
     // Pressing a price the wallet does not reach shakes it, with a short sound.
     auto& denied = disabled.AddComponent<DeniedShake>();
-    denied.Sound = FeelSounds::Denied();
+    denied.Sound = SceneContent::Sound(ui.World(), GameSound::Denied);
     const engine::Ref<DeniedShake> deniedRef(&denied);
     disabled.AddComponent<engine::Button>().OnClick.AddListener([deniedRef] {
         if (deniedRef) deniedRef->Play();

@@ -6,6 +6,7 @@
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UiFocus.h"
 #include "GameAssets/Design/DesignData.h"
+#include "GameAssets/Prefabs/SceneContent.h"
 #include "GameAssets/Prefabs/UI/AlphaFollower.h"
 #include "GameAssets/Prefabs/UI/ScreenBuilders.h"
 #include "GameAssets/Prefabs/UI/UiArt.h"
@@ -36,7 +37,7 @@ std::shared_ptr<const UiTheme> LoadUiTheme(const DesignData& data) {
 }
 
 UiScreens BuildGameScreens(engine::World& world, const DesignData& data, const UiSceneInputs& inputs) {
-    const auto theme = LoadUiTheme(data);
+    const auto theme = SceneContent::Theme(world, data);
     const UiFactory ui(world, theme, inputs.ClickClip);
     UiScreens screens;
     engine::GameObject& root = MakeCanvas(world, *theme, "UI", theme->SortOrder);
@@ -67,15 +68,18 @@ UiScreens BuildGameScreens(engine::World& world, const DesignData& data, const U
     return screens;
 }
 
+engine::Vec4 SplashBackgroundColor(const DesignData& data) {
+    return design::Color(design::Child(data.File("ui"), "splash"), "background", {0.03f, 0.035f, 0.05f, 1.f});
+}
+
 SplashScreen& BuildSplashScreen(engine::World& world, const DesignData& data) {
-    const auto theme = LoadUiTheme(data);
+    const auto theme = SceneContent::Theme(world, data);
     const UiFactory ui(world, theme);
     const engine::Json& values = theme->Section("splash");
     engine::GameObject& root = MakeCanvas(world, *theme, "SplashCanvas", theme->SortOrder + 10);
 
     engine::GameObject& background = ui.Stretched("Background", root);
-    background.AddComponent<engine::Image>().Color =
-        design::Color(values, "background", {0.03f, 0.035f, 0.05f, 1.f});
+    background.AddComponent<engine::Image>().Color = SplashBackgroundColor(data);
 
     const float size = design::Float(values, "logoSize", 300.f);
     engine::GameObject& logoObject = ui.Placed("Logo", root, {0.5f, 0.5f}, {0.f, 70.f}, {size, size});

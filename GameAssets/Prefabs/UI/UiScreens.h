@@ -67,6 +67,8 @@ struct UiScreens {
 };
 
 // The look, from the "ui" data file (GameAssets/Data/ui.json).
+// The splash's plain background (ui.json), also the colour of the window's first frame.
+engine::Vec4 SplashBackgroundColor(const DesignData& data);
 std::shared_ptr<const UiTheme> LoadUiTheme(const DesignData& data);
 
 // Builds the canvas "UI" (scaled from the reference resolution, matched by height so that wider screens

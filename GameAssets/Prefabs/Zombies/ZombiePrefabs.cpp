@@ -11,8 +11,8 @@
 #include "GameAssets/Common/Scripts/HitFx.h"
 #include "GameAssets/Prefabs/Art/CharacterDresser.h"
 #include "GameAssets/Prefabs/Art/DamageTextLook.h"
-#include "GameAssets/Prefabs/Audio/GameSounds.h"
 #include "GameAssets/Prefabs/Hero/EffectPrefabs.h"
+#include "GameAssets/Prefabs/SceneContent.h"
 #include "GameAssets/Prefabs/Zombies/DamageNumberPrefab.h"
 #include "GameAssets/Prefabs/Zombies/ZombieAnimatorBuilder.h"
 #include "GameAssets/Prefabs/Zombies/ZombieKindDesign.h"
@@ -111,7 +111,8 @@ std::vector<ZombieTypePrefabPair> ZombiePrefabs::Build(const PrefabContext& cont
         shared->Design = ZombieKindDesign::Read(file, type, context.Layers);
         shared->Controller = ZombieAnimatorBuilder::Build(shared->Design.Name, shared->Design.Clips,
                                                           registered.SecondLayerWeight);
-        for (int variant : shared->Design.Growls) shared->Growls.push_back(GameSounds::ZombieGrowl(variant));
+        for (int variant : shared->Design.Growls)
+            shared->Growls.push_back(SceneContent::Growl(context.World, variant));
         if (registered.MakeBuilder) shared->AddKind = registered.MakeBuilder();
         shared->DamageNumber = damageNumber;
         shared->DeathDust = deathDust;

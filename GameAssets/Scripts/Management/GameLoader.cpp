@@ -1,5 +1,6 @@
 #include "GameAssets/Scripts/Management/GameLoader.h"
 
+#include "Engine/Core/PreparedContent.h"
 #include "Engine/Core/World.h"
 #include "GameAssets/UI/SplashScreen/Scripts/SplashScreen.h"
 
@@ -17,6 +18,17 @@ void GameLoader::Start() {
         splash->ShowSplash(onSplashFinished);
     else
         onSplashFinished();
+}
+
+void GameLoader::Update() {
+    // A few milliseconds of a splash frame: well inside a frame at 60 Hz.
+    constexpr std::chrono::microseconds PREPARE_BUDGET{4000};
+    if (_contentReady) return;
+    if (!_firstFrameShown) {
+        _firstFrameShown = true;
+        return;
+    }
+    _contentReady = GetWorld().Service<engine::PreparedContent>().Prepare(PREPARE_BUDGET);
 }
 
 void GameLoader::OnSplashFinished() {

@@ -9,6 +9,8 @@
 class SplashScreen;
 
 // The start-up scene: shows the splash, brings up the publisher's service and then loads the game scene.
+// While the splash shows, it makes the game scene's queued content a little every frame (after the first,
+// which should show at once), so that the game scene's build finds it made.
 class GameLoader : public engine::Component {
 public:
     struct SceneRefs {
@@ -18,6 +20,7 @@ public:
     void SetSceneRefs(const SceneRefs& refs);
 
     void Start() override;
+    void Update() override;
     void OnRavelinReady();
 
 private:
@@ -26,4 +29,6 @@ private:
     engine::Ref<::SplashScreen> _splashScreen;
     std::string _gameSceneName;
     engine::PublisherSdk::ListenerId _readyListener = 0;
+    bool _firstFrameShown = false;
+    bool _contentReady = false;
 };

@@ -1,8 +1,10 @@
 #include "GameAssets/Scenes/GameScenes.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/PreparedContent.h"
 #include "Engine/Core/World.h"
 #include "Engine/Platform/Headless/HeadlessBackend.h"
 #include "GameAssets/MainHeroes/Player/Scripts/PlayerController.h"
+#include "GameAssets/Prefabs/SceneContent.h"
 #include "GameAssets/Scripts/Dto/GameInfo.h"
 #include "GameAssets/Scripts/Management/GameController.h"
 #include "GameAssets/Scripts/Management/Spawner/ZombieSpawner.h"
@@ -42,6 +44,21 @@ TEST_F(GameScenesTest, StartUpLeadsToTheMainMenuWithoutErrors) {
     EXPECT_NE(world.FindWithTag("lines"), nullptr);
     EXPECT_NE(world.FindWithTag("spawner"), nullptr);
     EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+}
+
+// The splash's frames make the game scene's costly content, so the frame that builds the scene only takes
+// it: every queued piece is made before the switch, and the scene plays the very clips made then.
+TEST_F(GameScenesTest, TheSplashMakesTheGameScenesContentBeforeTheSwitch) {
+    auto& prepared = world.Service<engine::PreparedContent>();
+    ASSERT_GT(prepared.Queued(), 0u);
+    ASSERT_TRUE(backend.StepUntil([&] { return prepared.Queued() == 0u; }, 60 * 3));
+    EXPECT_EQ(world.Scenes().ActiveScene(), scenes::STARTUP_SCENE);
+    const auto growl = SceneContent::Growl(world, 2);
+    const auto click = SceneContent::Sound(world, GameSound::ButtonClick);
+    ASSERT_TRUE(backend.StepUntil([&] { return MenuShown(); }, 60 * 20));
+    EXPECT_EQ(SceneContent::Growl(world, 2), growl);
+    EXPECT_EQ(SceneContent::Growl(world, 6), growl) << "variants wrap around";
+    EXPECT_EQ(SceneContent::Sound(world, GameSound::ButtonClick), click);
 }
 
 // Every shipped data file is read by the scenes and templates without a single complaint.
