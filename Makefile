@@ -26,11 +26,14 @@ run: build
 package: build
 	cmake --build --preset release --target package
 
-# Every test, then a short soak of the sanitizer build of the automatic player (monkey sessions).
-test: build sanitizer-player
+# Every test, then a short soak of the sanitizer build of the automatic player (monkey sessions), then the
+# browser version in headless Chromium. The builds go side by side, since each has stretches that keep the
+# cores half idle (configure checks, links, downloads); the tests run one after the other.
+test: deps
+	$(MAKE) --no-print-directory -j 4 build sanitizer-player web tests/web/node_modules/.installed
 	scripts/run-tests.sh $(BUILD_RELEASE) $(JOBS)
 	scripts/soak.sh build/asan/Apps/deadlanes-autoplay 24 2 18000 $(JOBS)
-	$(MAKE) web-test
+	$(MAKE) --no-print-directory web-test
 
 # The browser version in build/web: its libraries are built once from Debian's source packages (build/web-deps).
 web: deps
