@@ -252,19 +252,22 @@ bool PhysicsQueries::BoxCast(const Vec3& center, const Vec3& halfExtents, const 
     const btTransform from = ToBullet(center, orientation);
     const QueryFilter filter{mask, triggers};
 
-    // A collider that the box already overlaps is hit at once: the nearest to the box's centre wins.
-    btCollisionObject probe;
-    probe.setCollisionShape(&box);
-    probe.setWorldTransform(from);
-    OverlapCollector overlaps(probe, filter);
     btVector3 startMin, startMax, endMin, endMax;
     box.getAabb(from, startMin, startMax);
     const btTransform to = ToBullet(center + unit * length, orientation);
     box.getAabb(to, endMin, endMax);
     startMin.setMin(endMin);
     endMax.setMax(startMax);
-    std::vector<ColliderProxy*> few;
+    std::vector<ColliderProxy*>& few = _few;
     const bool direct = FewCandidates(mask, startMin, endMax, few);
+    // Nothing on the mask near the box's path (a zombie with nothing ahead): no overlap, no hit.
+    if (direct && few.empty()) return false;
+
+    // A collider that the box already overlaps is hit at once: the nearest to the box's centre wins.
+    btCollisionObject probe;
+    probe.setCollisionShape(&box);
+    probe.setWorldTransform(from);
+    OverlapCollector overlaps(probe, filter);
     if (direct) {
         for (ColliderProxy* candidate : few)
             if (filter.Accept(candidate->Object().getBroadphaseHandle()))
@@ -337,6 +340,7 @@ void PhysicsQueries::SweepMover(ColliderProxy& mover, const btTransform& from, c
 
 bool PhysicsQueries::FewCandidates(LayerMask mask, const btVector3& min, const btVector3& max,
                                    std::vector<ColliderProxy*>& out) const {
+    out.clear();
     if (_roster.Count(mask) > FEW_CANDIDATES) return false;
     _roster.Collect(mask, out);
     std::erase_if(out, [&](ColliderProxy* candidate) {

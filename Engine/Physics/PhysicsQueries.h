@@ -64,6 +64,7 @@ private:
     btCollisionWorld& _world;
     const PairFilter& _filter;
     const LayerRoster& _roster;
+    mutable std::vector<ColliderProxy*> _few;  // FewCandidates' list, kept to spare an allocation a cast
 };
 
 }  // namespace engine
