@@ -2,7 +2,9 @@
 # own (a clean clone, CI): left to the end they would run alone while the other cores wait. Once the tree has
 # run its tests, ctest goes by its own measured times. The tests made in tests/CMakeLists.txt carry theirs there.
 foreach(entry
-        "AutoPlayerTest.SameSeedAndStrategyGiveTheSameSessions 160"
+        "AutoPlayerTest.SameSeedAndCompetentStrategyGiveTheSameSessions 60"
+        "AutoPlayerTest.SameSeedAndNoviceStrategyGiveTheSameSessions 60"
+        "AutoPlayerTest.SameSeedAndMonkeyStrategyGiveTheSameSessions 40"
         "AutoPlayerTest.CreditedMoneyIsInTheStoredProfile 100"
         "GameTourTest.ASessionFromTheMenuToTheResultAndBack 60"
         "SessionReplay.AWindowSessionReplaysHeadlessToTheSameSummaryAndProfile 45"

@@ -29,17 +29,15 @@ protected:
     static bool Ended(const SessionSummary& summary) {
         return summary.End == "game_over" || summary.End == "menu_exit" || summary.End == "frame_limit";
     }
-};
-
-TEST_F(AutoPlayerTest, SameSeedAndStrategyGiveTheSameSessions) {
-    // Two players one after the other on the same seed and strategy.
-    const auto play = [](PlayOptions options, std::vector<SessionSummary>& out) {
-        AutoPlayer player(options);
-        if (!player.WaitForMainMenu()) return false;
-        for (int session = 0; session < 2; ++session) out.push_back(player.PlaySession(session));
-        return true;
-    };
-    for (const char* strategy : {"competent", "novice", "monkey"}) {
+    // Two players one after the other on the same seed and strategy play the same two sessions. One test per
+    // strategy, so that the three can run at once.
+    static void ExpectSameSessionsTwice(const char* strategy) {
+        const auto play = [](PlayOptions options, std::vector<SessionSummary>& out) {
+            AutoPlayer player(options);
+            if (!player.WaitForMainMenu()) return false;
+            for (int session = 0; session < 2; ++session) out.push_back(player.PlaySession(session));
+            return true;
+        };
         PlayOptions options = Options(strategy, 7);
         options.Cheats = true;
         std::vector<SessionSummary> first, second;
@@ -51,6 +49,16 @@ TEST_F(AutoPlayerTest, SameSeedAndStrategyGiveTheSameSessions) {
             EXPECT_TRUE(Ended(first[i])) << first[i].End;
         }
     }
+};
+
+TEST_F(AutoPlayerTest, SameSeedAndCompetentStrategyGiveTheSameSessions) {
+    ExpectSameSessionsTwice("competent");
+}
+TEST_F(AutoPlayerTest, SameSeedAndNoviceStrategyGiveTheSameSessions) {
+    ExpectSameSessionsTwice("novice");
+}
+TEST_F(AutoPlayerTest, SameSeedAndMonkeyStrategyGiveTheSameSessions) {
+    ExpectSameSessionsTwice("monkey");
 }
 
 TEST_F(AutoPlayerTest, IdleSessionEndsInGameOverAndCreditsTheProfile) {
