@@ -64,7 +64,8 @@ sanitizer-player: deps
 	cmake --preset asan -DDEADLANES_UNITY_BUILD=$(UNITY)
 	cmake --build --preset asan -j $(JOBS) --target deadlanes-autoplay
 
-# clang-tidy's bugprone and performance checks (.clang-tidy) over the engine, the game and the programs.
+# clang-tidy's bugprone and performance checks (.clang-tidy) over the engine, the game and the programs; fails on
+# any finding. Not part of `make test`: it takes about as long as the release build (docs/PERFORMANCE.md).
 lint: configure
 	scripts/lint.sh $(BUILD_RELEASE) $(JOBS)
 

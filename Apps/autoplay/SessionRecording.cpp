@@ -5,11 +5,13 @@
 #include "Engine/Core/ReplayFolder.h"
 #include "Engine/Core/World.h"
 
+#include <utility>
+
 SessionRecording::SessionRecording(engine::World& world, std::string source)
     : _watch(world, world.Random().SeedValue(), source) {
     const engine::ReplayFolder folder(world.DataDirectory() / FOLDER);
-    auto recorder =
-        std::make_unique<engine::ReplayRecorder>(folder.NewFile(), game_replay::MakeHeader(world, source));
+    auto recorder = std::make_unique<engine::ReplayRecorder>(
+        folder.NewFile(), game_replay::MakeHeader(world, std::move(source)));
     folder.Prune();
     if (!recorder->IsOpen()) {
         engine::Log::Warning("This run is not recorded: {}", recorder->Error());

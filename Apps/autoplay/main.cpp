@@ -64,7 +64,8 @@ int PlayReplay(const PlayOptions& options) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// An exception that escapes ends in the crash guard's terminate handler, which saves the replay.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     const auto processStart = std::chrono::steady_clock::now();
     std::string error;
     const auto options = ParsePlayOptions(std::vector<std::string>(argv + 1, argv + argc), error);

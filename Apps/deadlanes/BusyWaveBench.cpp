@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -39,7 +40,8 @@ void FillBusyLanes(engine::World& world) {
          ++i) {
         const Line* line = lines->GetLineByIndex(i % 3);
         if (line == nullptr || !line->LineEnd) continue;
-        const engine::Vec3 offset(0.f, 0.f, -2.5f * static_cast<float>(i / 3));
+        const int rank = i / 3;
+        const engine::Vec3 offset(0.f, 0.f, -2.5f * static_cast<float>(rank));
         spawner->SpawnZombieOfType(kinds[i % 6], line->LineEnd->transform().Position() + offset,
                                    line->LineEnd->transform().Rotation(), line->LineIndex);
     }
@@ -96,10 +98,10 @@ int RunBusyWaveBenchmark(engine::sdl::SdlApp& app, engine::World& world, long lo
                         passes[p] / static_cast<double>(times.size()));
         std::printf("\n");
     }
-    if (const auto* renderer = app.Renderer()) {
-        const engine::sdl::RenderQuality quality = renderer->Quality();
+    if (const std::optional<engine::sdl::RenderQuality> quality = app.Quality()) {
         std::printf("scene %dx%d (render scale %.2f), shadows every %d frames, MSAA %dx\n", stats.sceneWidth,
-                    stats.sceneHeight, quality.renderScale, quality.shadowUpdateInterval, stats.msaaSamples);
+                    stats.sceneHeight, quality->renderScale, quality->shadowUpdateInterval,
+                    stats.msaaSamples);
     }
     auto* spawner = world.FindObjectOfType<ZombieSpawner>();
     std::printf("live zombies %zu, visible renderers %d, particles %d, draw calls %d, resident %lld kB, %s\n",

@@ -94,10 +94,12 @@ void BuildProps(World& world, std::size_t renderers) {
         const float side = (i % 2 == 0) ? -1.f : 1.f;
         const int row = i / 2;
         const float jitter = std::sin(static_cast<float>(i) * 12.9898f) * 0.5f + 0.5f;
-        const float x = side * (LANE_SPACING * 1.5f + 2.f + static_cast<float>(row % 5) * 2.6f + jitter);
-        const float z = static_cast<float>(row / 5) * 4.5f - 4.f + jitter * 2.f;
+        const int column = row % 5;
+        const int block = row / 5;
+        const float x = side * (LANE_SPACING * 1.5f + 2.f + static_cast<float>(column) * 2.6f + jitter);
+        const float z = static_cast<float>(block) * 4.5f - 4.f + jitter * 2.f;
         if (glm::distance(Vec3(x, 0.f, z), FIRE_SPOT) < 2.f) continue;
-        switch ((i / 2 + row / 5) % 4) {
+        switch ((i / 2 + block) % 4) {
             case 0: {
                 auto& crate = AddShape(world, nullptr, "crate", MeshShape::Box(Vec3(1.1f)), {x, 0.55f, z},
                                        Rgb(0.62f, 0.44f, 0.26f));
@@ -195,14 +197,15 @@ void BuildEffects(World& world, int budget) {
     // Extra fountains to reach the budget: alive ≈ rate × mean lifetime.
     const int fountains = extra > 0 ? std::max(1, extra / 200) : 0;
     for (int i = 0; i < fountains; ++i) {
-        auto spray =
-            ParticlePresets::Spray(Vec4(0.55f, 0.8f, 1.f, 0.8f), static_cast<float>(extra / fountains));
-        spray.MaxParticles = extra / fountains + 50;
+        const int perFountain = extra / fountains;
+        auto spray = ParticlePresets::Spray(Vec4(0.55f, 0.8f, 1.f, 0.8f), static_cast<float>(perFountain));
+        spray.MaxParticles = perFountain + 50;
         spray.Seed = 11u + static_cast<std::uint32_t>(i);
         const float side = i % 2 == 0 ? -1.f : 1.f;
+        const int pair = i / 2;
         AddEffect(world, "fountain",
-                  {side * (LANE_SPACING * 2.5f + static_cast<float>(i / 2)), 0.2f,
-                   6.f + 4.f * static_cast<float>(i / 2)},
+                  {side * (LANE_SPACING * 2.5f + static_cast<float>(pair)), 0.2f,
+                   6.f + 4.f * static_cast<float>(pair)},
                   Vec3(0.f, 1.f, 0.15f), spray);
     }
 }

@@ -23,7 +23,7 @@ struct WavLoadResult {
 // add up is refused with a reason.
 class WavLoader {
 public:
-    static constexpr std::uintmax_t MAX_FILE_BYTES = 64u * 1024u * 1024u;
+    static constexpr std::uintmax_t MAX_FILE_BYTES = std::uintmax_t{64} * 1024 * 1024;
     static constexpr int MIN_SAMPLE_RATE = 1000;
     static constexpr int MAX_SAMPLE_RATE = 384000;
     static constexpr int MAX_CHANNELS = 8;

@@ -3,6 +3,7 @@
 #include "Engine/Core/World.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -93,8 +94,9 @@ bool GameObject::IsChildOf(const GameObject& ancestor) const {
 
 void GameObject::Attach(std::shared_ptr<Component> component) {
     component->_gameObject = this;
-    _components.push_back(component);
-    _world->Register(*component);
+    Component& attached = *component;
+    _components.push_back(std::move(component));
+    _world->Register(attached);
 }
 
 void GameObject::Destroy() {

@@ -13,6 +13,7 @@
 #include <exception>
 
 // Present only in sanitizer builds: their reports end the process without a signal.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizer runtime's own name
 extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
 
 namespace engine {

@@ -3,6 +3,7 @@
 #include "Engine/Core/Input.h"
 #include "Engine/Core/ReplayFormat.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -50,8 +51,8 @@ public:
 
 private:
     // Larger than a flush batch ever gets, so appending never moves the buffer under a signal handler.
-    static constexpr std::size_t BUFFER_BYTES = 256 * 1024;
-    static constexpr std::size_t FLUSH_BYTES = 64 * 1024;
+    static constexpr std::size_t BUFFER_BYTES = std::size_t{256} * 1024;
+    static constexpr std::size_t FLUSH_BYTES = std::size_t{64} * 1024;
 
     void Append(const ReplayEvent& event);
     bool WriteAll(const std::uint8_t* data, std::size_t size) noexcept;

@@ -81,7 +81,7 @@ Routine::promise_type::MaybeSuspend Routine::promise_type::await_transform(Routi
     return await_transform(state->owner->StartCoroutine(std::move(child)));
 }
 
-Routine::promise_type::MaybeSuspend Routine::promise_type::await_transform(RoutineHandle other) {
+Routine::promise_type::MaybeSuspend Routine::promise_type::await_transform(const RoutineHandle& other) {
     if (!other.IsRunning()) return {true};
     state->wait = WaitKind::Routine;
     state->awaited = other._state;

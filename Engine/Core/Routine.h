@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Coroutine.h"
+
 #include <functional>
 #include <memory>
 
@@ -75,7 +76,7 @@ public:
             void await_resume() const noexcept {}
         };
         MaybeSuspend await_transform(Routine child);
-        MaybeSuspend await_transform(RoutineHandle other);
+        MaybeSuspend await_transform(const RoutineHandle& other);
     };
 
 private:

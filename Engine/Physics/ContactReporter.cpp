@@ -51,7 +51,8 @@ void ContactReporter::NotifySide(Collider& self, Collider& other, const ContactE
     }
 
     const auto notify = [&](GameObject& target) {
-        const auto components = target.Components();  // callbacks may add components
+        // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): callbacks may add components
+        const auto components = target.Components();
         for (const auto& component : components) {
             if (component->IsDestroyed() || !component->IsActiveAndEnabled()) continue;
             Guarded("Contact callback", [&] {

@@ -246,8 +246,13 @@ bool PhysicsQueries::BoxCast(const Vec3& center, const Vec3& halfExtents, const 
     const float length = ClampDistance(maxDistance);
     const Vec3 half(shape::SafeExtent(halfExtents.x), shape::SafeExtent(halfExtents.y),
                     shape::SafeExtent(halfExtents.z));
-    btBoxShape box(ToBullet(half));
-    box.setMargin(std::min(0.04f, std::min({half.x, half.y, half.z}) * 0.25f));
+    // Casts of one size in a row (a crowd's enemy search) share the box.
+    if (!_box || _boxHalf != half) {
+        _box = std::make_unique<btBoxShape>(ToBullet(half));
+        _box->setMargin(std::min(0.04f, std::min({half.x, half.y, half.z}) * 0.25f));
+        _boxHalf = half;
+    }
+    btBoxShape& box = *_box;
     const Quat orientation = glm::normalize(rotation);
     const btTransform from = ToBullet(center, orientation);
     const QueryFilter filter{mask, triggers};
@@ -342,12 +347,15 @@ bool PhysicsQueries::FewCandidates(LayerMask mask, const btVector3& min, const b
                                    std::vector<ColliderProxy*>& out) const {
     out.clear();
     if (_roster.Count(mask) > FEW_CANDIDATES) return false;
-    _roster.Collect(mask, out);
-    std::erase_if(out, [&](ColliderProxy* candidate) {
-        const btBroadphaseProxy* handle = candidate->Object().getBroadphaseHandle();
-        return !candidate->InWorld() || handle == nullptr ||
-               !TestAabbAgainstAabb2(min, max, handle->m_aabbMin, handle->m_aabbMax);
-    });
+    for (std::size_t layer = 0; layer < LayerRoster::LAYER_COUNT; ++layer) {
+        if (!MaskContains(mask, static_cast<int>(layer))) continue;
+        for (ColliderProxy* candidate : _roster.OnLayer(layer)) {
+            const btBroadphaseProxy* handle = candidate->Object().getBroadphaseHandle();
+            if (candidate->InWorld() && handle != nullptr &&
+                TestAabbAgainstAabb2(min, max, handle->m_aabbMin, handle->m_aabbMax))
+                out.push_back(candidate);
+        }
+    }
     std::sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->Id() < b->Id(); });
     return true;
 }

@@ -98,7 +98,9 @@ void PhysicsWorld::SyncTransforms() {
 void PhysicsWorld::Defer(ColliderProxy& proxy) {
     const auto file = [this, &proxy](int layer) {
         if (layer < 0 || layer >= static_cast<int>(_pendingByLayer.size())) return;
+        if (MaskContains(proxy.PendingLayers(), layer)) return;  // once, however often it moves meanwhile
         _pendingByLayer[static_cast<std::size_t>(layer)].push_back(&proxy);
+        proxy.PendingLayers() |= LayerBit(layer);
         _pendingLayers |= LayerBit(layer);
     };
     const int layer = proxy.Owner().gameObject().Layer();
@@ -119,6 +121,7 @@ void PhysicsWorld::SyncChanges(LayerMask mask, bool updateBounds) {
     for (std::size_t layer = 0; layer < _pendingByLayer.size(); ++layer) {
         if (!MaskContains(due, static_cast<int>(layer))) continue;
         auto& pending = _pendingByLayer[layer];
+        for (ColliderProxy* proxy : pending) proxy->PendingLayers() &= ~LayerBit(static_cast<int>(layer));
         _syncBatch.insert(_syncBatch.end(), pending.begin(), pending.end());
         pending.clear();
     }
@@ -129,6 +132,12 @@ void PhysicsWorld::SyncChanges(LayerMask mask, bool updateBounds) {
     _syncBatch.erase(std::unique(_syncBatch.begin(), _syncBatch.end()), _syncBatch.end());
     for (ColliderProxy* proxy : _syncBatch) SyncCollider(*proxy, updateBounds);
     _syncBatch.clear();
+}
+
+std::size_t PhysicsWorld::PendingSyncCount() const {
+    std::size_t count = 0;
+    for (const auto& pending : _pendingByLayer) count += pending.size();
+    return count;
 }
 
 void PhysicsWorld::ColliderChanged(Collider& collider) {
@@ -173,7 +182,8 @@ void PhysicsWorld::Unregister(Collider& collider) {
     _index.Remove(*proxy);
     _roster.Remove(*proxy);
     for (std::size_t layer = 0; layer < _pendingByLayer.size(); ++layer)
-        if (MaskContains(_pendingLayers, static_cast<int>(layer))) std::erase(_pendingByLayer[layer], proxy);
+        if (MaskContains(proxy->PendingLayers(), static_cast<int>(layer)))
+            std::erase(_pendingByLayer[layer], proxy);
     _tracker->Forget(*proxy);
     if (proxy->Body()) proxy->Body()->Detach(*proxy);
     RemoveFromWorld(*proxy);

@@ -80,6 +80,8 @@ public:
     void PhysicsStep(float fixedDeltaTime) override;
 
     std::size_t ColliderCount() const { return _colliders.size(); }
+    // Colliders held back by queries on other layers until a query on theirs or the next step.
+    std::size_t PendingSyncCount() const;
 
     // Called by colliders and bodies as they are enabled and disabled.
     void Register(Collider& collider);

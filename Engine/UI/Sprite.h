@@ -34,7 +34,7 @@ public:
     static std::shared_ptr<const Sprite> LoadPng(const std::filesystem::path& path, Vec4 border = Vec4{0.f});
 
     static constexpr int MAX_DIMENSION = 4096;
-    static constexpr std::uintmax_t MAX_FILE_BYTES = 32u * 1024u * 1024u;
+    static constexpr std::uintmax_t MAX_FILE_BYTES = std::uintmax_t{32} * 1024 * 1024;
 
 private:
     int _width;

@@ -14,7 +14,8 @@ namespace {
 // Icons are drawn in a unit square (0,0 upper left, 1,1 lower right) scaled to the sprite.
 class IconPen {
 public:
-    IconPen(SpritePainter& painter, Vec4 color) : _painter(painter), _color(color), _scale(painter.Width()) {}
+    IconPen(SpritePainter& painter, Vec4 color)
+        : _painter(painter), _color(color), _scale(static_cast<float>(painter.Width())) {}
 
     void Rect(float x, float y, float w, float h, float radius = 0.f) {
         _painter.FillRoundedRect({x * _scale, y * _scale, w * _scale, h * _scale}, radius * _scale, _color);

@@ -153,7 +153,8 @@ std::shared_ptr<const Sprite> SpritePainter::ToSprite(std::string name, Vec4 bor
     for (int y = 0; y < _height; ++y)
         for (int x = 0; x < _width; ++x) {
             const Vec4 color = glm::clamp(bled(x, y), Vec4{0.f}, Vec4{1.f});
-            for (int c = 0; c < 4; ++c) rgba.push_back(static_cast<std::uint8_t>(color[c] * 255.f + 0.5f));
+            for (int c = 0; c < 4; ++c)
+                rgba.push_back(static_cast<std::uint8_t>(std::lround(color[c] * 255.f)));
         }
     return std::make_shared<const Sprite>(_width, _height, std::move(rgba), std::move(name), border);
 }

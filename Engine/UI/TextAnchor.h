@@ -20,8 +20,10 @@ enum class TextAnchor {
 // Fraction of the free space left of (x) and below (y) the content: 0 hugs the left or bottom edge.
 inline Vec2 AnchorFraction(TextAnchor anchor) {
     const int index = static_cast<int>(anchor);
-    const float x = static_cast<float>(index % 3) * 0.5f;
-    const float y = 1.f - static_cast<float>(index / 3) * 0.5f;
+    const int column = index % 3;
+    const int row = index / 3;
+    const float x = static_cast<float>(column) * 0.5f;
+    const float y = 1.f - static_cast<float>(row) * 0.5f;
     return {x, y};
 }
 

@@ -17,6 +17,7 @@
 #include "GameAssets/Prefabs/Hero/SkinPrefabs.h"
 #include "GameAssets/Prefabs/PrefabContext.h"
 #include "GameAssets/Prefabs/Rewards/RewardPrefabs.h"
+#include "GameAssets/Prefabs/UI/ShopPreviews.h"
 #include "GameAssets/Prefabs/UI/UiScreens.h"
 #include "GameAssets/Prefabs/Zombies/WaveDesign.h"
 #include "GameAssets/Prefabs/Zombies/ZombiePrefabs.h"
@@ -87,6 +88,7 @@ void GameScene::Build(engine::World& world, const DesignData& data) {
     uiInputs.Barricades = &barricades;
     uiInputs.Goods = ShopCatalog::ReadGoods(data);
     uiInputs.Skins = ShopCatalog::ReadSkins(data);
+    uiInputs.Previews = ShopPreviews::Read(data);
     uiInputs.ClickClip = std::const_pointer_cast<engine::AudioClip>(GameSounds::ButtonClick());
     const UiScreens screens = BuildGameScreens(world, data, uiInputs);
 

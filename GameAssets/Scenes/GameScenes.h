@@ -16,5 +16,5 @@ inline constexpr const char* GAME_SCENE = "Game";
 inline constexpr const char* APP_FOLDER = "deadlanes";
 
 // Registers both scene builders and every template with the world. Load STARTUP_SCENE to run the game.
-void RegisterGameScenes(engine::World& world, std::shared_ptr<const DesignData> data);
+void RegisterGameScenes(engine::World& world, const std::shared_ptr<const DesignData>& data);
 }  // namespace scenes

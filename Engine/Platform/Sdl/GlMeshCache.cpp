@@ -2,9 +2,17 @@
 
 #include "Engine/Render/RenderList.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace engine::sdl {
+
+namespace {
+// GL takes an offset into the bound buffer in a pointer argument.
+const void* BufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): GL's own convention
+}
+}  // namespace
 
 GlMeshCache::~GlMeshCache() {
     for (auto& [key, entry] : _entries) Free(entry.gl);
@@ -38,13 +46,11 @@ const GlMesh& GlMeshCache::Get(const std::shared_ptr<const Mesh>& mesh) {
                  mesh->Indices().data(), GL_STATIC_DRAW);
     const auto stride = static_cast<GLsizei>(sizeof(Vertex));
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(Vertex, position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, BufferOffset(offsetof(Vertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(Vertex, normal)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, BufferOffset(offsetof(Vertex, normal)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, BufferOffset(offsetof(Vertex, uv)));
     for (GLuint location = 3; location <= 9; ++location) {
         glEnableVertexAttribArray(location);
         glVertexAttribDivisor(location, 1);
@@ -68,15 +74,14 @@ void GlMeshCache::Sweep() {
 void GlMeshCache::BindInstanceAttributes(std::size_t offset) {
     const auto stride = static_cast<GLsizei>(sizeof(InstanceData));
     for (GLuint column = 0; column < 4; ++column)
-        glVertexAttribPointer(
-            3 + column, 4, GL_FLOAT, GL_FALSE, stride,
-            reinterpret_cast<void*>(offset + offsetof(InstanceData, model) + column * sizeof(Vec4)));
+        glVertexAttribPointer(3 + column, 4, GL_FLOAT, GL_FALSE, stride,
+                              BufferOffset(offset + offsetof(InstanceData, model) + column * sizeof(Vec4)));
     glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offset + offsetof(InstanceData, color)));
+                          BufferOffset(offset + offsetof(InstanceData, color)));
     glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offset + offsetof(InstanceData, emission)));
+                          BufferOffset(offset + offsetof(InstanceData, emission)));
     glVertexAttribPointer(9, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offset + offsetof(InstanceData, mainTexST)));
+                          BufferOffset(offset + offsetof(InstanceData, mainTexST)));
 }
 
 }  // namespace engine::sdl

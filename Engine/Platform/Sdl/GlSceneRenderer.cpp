@@ -10,6 +10,7 @@
 #include <sched.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 #include <thread>
@@ -29,7 +30,7 @@ int UsableCores() {
     CPU_ZERO(&set);
     if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
 #endif
-    return std::max(1u, std::thread::hardware_concurrency());
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
 // FNV-1a over raw bytes: a cheap fingerprint of what a frame would draw.
@@ -43,6 +44,7 @@ public:
     void AddValue(const T& value) {
         Add(&value, sizeof value);
     }
+    void AddAddress(const void* pointer) { AddValue(reinterpret_cast<std::uintptr_t>(pointer)); }
     std::uint64_t Value() const { return _value; }
 
 private:
@@ -214,8 +216,8 @@ bool GlSceneRenderer::CanReuseScene(const RenderSettings& settings, const Mat4& 
     print.AddValue(viewProjection);
     for (const auto* batches : {&_list.Opaque(), &_list.Transparent()})
         for (const DrawBatch& batch : *batches) {
-            print.AddValue(batch.mesh.get());
-            print.AddValue(batch.texture.get());
+            print.AddAddress(batch.mesh.get());
+            print.AddAddress(batch.texture.get());
             print.Add(batch.instances.data(), batch.instances.size() * sizeof(InstanceData));
         }
     print.Add(_particleScratch.data(), _particleScratch.size() * sizeof(ParticleInstance));

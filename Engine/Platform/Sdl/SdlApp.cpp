@@ -2,10 +2,17 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/World.h"
+#include "Engine/Platform/Sdl/FontAtlasTexture.h"
+#include "Engine/Platform/Sdl/GlSceneRenderer.h"
+#include "Engine/Platform/Sdl/GlSnapshotRenderer.h"
 #include "Engine/Platform/Sdl/ScreenshotWriter.h"
+#include "Engine/Platform/Sdl/SdlEventPump.h"
 #include "Engine/Render/Display.h"
+#include "Engine/Render/ModelSnapshot.h"
 #include "Engine/Render/RenderSettings.h"
 
+#include <SDL.h>
+#include <epoxy/gl.h>
 #include <imgui.h>
 #include <imgui_impl_opengl3.h>
 #include <imgui_impl_sdl.h>
@@ -13,9 +20,15 @@
 
 namespace engine::sdl {
 
-SdlApp::SdlApp(World& world, SdlAppConfig config) : _world(world), _config(std::move(config)) {}
+SdlApp::SdlApp(World& world, SdlAppConfig config)
+    : _world(world),
+      _config(std::move(config)),
+      _events(std::make_unique<SdlEventPump>()),
+      _fontTexture(std::make_unique<FontAtlasTexture>()) {}
 
 SdlApp::~SdlApp() {
+    if (auto* snapshots = _world.FindService<ModelSnapshots>()) snapshots->SetRenderer(nullptr);
+    _snapshots.reset();
     _renderer.reset();
     if (_imguiReady) {
         ImGui_ImplOpenGL3_Shutdown();
@@ -50,6 +63,15 @@ bool SdlApp::Init() {
         _renderer.reset();
         return false;
     }
+    // Without snapshots the screens show their drawn pictures instead.
+    auto snapshots = std::make_unique<GlSnapshotRenderer>();
+    std::string snapshotError;
+    if (snapshots->Init(snapshotError)) {
+        _snapshots = std::move(snapshots);
+        _world.Service<ModelSnapshots>().SetRenderer(_snapshots.get());
+    } else {
+        Log::Warning("No model snapshots: {}", snapshotError);
+    }
     return true;
 }
 
@@ -74,8 +96,28 @@ void SdlApp::RunInitHooks() {
     for (const Hook& hook : hooks) Guarded("Init hook", [&] { hook(_world); });
     // Fonts added after the first frame need the device objects made again.
     if (_fontsUploaded) ImGui_ImplOpenGL3_DestroyDeviceObjects();
-    _fontTexture.Upload();
+    _fontTexture->Upload();
     _fontsUploaded = true;
+}
+
+const FrameStats& SdlApp::Stats() const {
+    return _renderer ? _renderer->Stats() : _noStats;
+}
+
+void SdlApp::SetRenderScale(float scale) {
+    if (_renderer) _renderer->SetRenderScale(scale);
+}
+
+void SdlApp::SetShadowUpdateInterval(int frames) {
+    if (_renderer) _renderer->SetShadowUpdateInterval(frames);
+}
+
+std::optional<RenderQuality> SdlApp::Quality() const {
+    return _renderer ? std::optional<RenderQuality>(_renderer->Quality()) : std::nullopt;
+}
+
+void SdlApp::SetPassTiming(bool on) {
+    if (_renderer) _renderer->SetPassTiming(on);
 }
 
 void SdlApp::SetFullscreen(bool fullscreen) {
@@ -129,7 +171,7 @@ bool SdlApp::RunFrame() {
     RunInitHooks();
 
     Input& input = _driver ? *_controls : _world.Input();
-    if (!_events.Pump(input, _window)) _quit = true;
+    if (!_events->Pump(input, _window)) _quit = true;
     SyncDisplay();
     const glm::ivec2 drawable = _window.DrawableSize();
     input.SetScreenSize(drawable.x, drawable.y);

@@ -58,13 +58,14 @@ void Lineup(engine::World& world, const ArtData& art) {
     const auto& zombies = CharacterModels::ZombieLooks();
     const float spacing = 1.55f;
     for (std::size_t i = 0; i < zombies.size(); ++i) {
-        const float x = (static_cast<float>(i) - (zombies.size() - 1) * 0.5f) * spacing;
-        ArtGallery::BuildZombie(world, art, zombies[i], nullptr, Vec3(x, 0.f, 14.f), "walk", 0.1f * i);
+        const float x = (static_cast<float>(i) - static_cast<float>(zombies.size() - 1) * 0.5f) * spacing;
+        ArtGallery::BuildZombie(world, art, zombies[i], nullptr, Vec3(x, 0.f, 14.f), "walk",
+                                0.1f * static_cast<float>(i));
     }
     const std::vector<std::string> skins{"skin_1", "skin_2", "skin_3"};
     for (std::size_t i = 0; i < skins.size(); ++i) {
-        engine::GameObject& hero =
-            ArtGallery::BuildHero(world, art, skins[i], nullptr, Vec3(-2.4f + 2.4f * i, 0.f, 10.5f));
+        engine::GameObject& hero = ArtGallery::BuildHero(
+            world, art, skins[i], nullptr, Vec3(-2.4f + 2.4f * static_cast<float>(i), 0.f, 10.5f));
         hero.transform().SetLocalRotation(engine::math::Euler(0.f, 180.f, 0.f));
     }
     Camera(world, Vec3(0.f, 3.9f, 3.f), Vec3(0.f, 0.8f, 13.f), 52.f);
@@ -74,7 +75,7 @@ void Street(engine::World& world, const ArtData& art) {
     StreetBuilder::Build(world, art);
     const float lane = 3.f;
     for (int i = 0; i < 3; ++i) {
-        const float x = (i - 1) * lane;
+        const float x = static_cast<float>(i - 1) * lane;
         DamageLooks sandbags = BarricadeModels::BuildSandbags(world, art, nullptr);
         sandbags.Root->transform().SetPosition(Vec3(x, 0.f, 1.8f));
         sandbags.Show(i == 2 ? 2 : 0);
@@ -122,7 +123,7 @@ void Street(engine::World& world, const ArtData& art) {
 void Props(engine::World& world, const ArtData& art) {
     StreetBuilder::Build(world, art);
     for (int level = 0; level < 4; ++level) {
-        const float x = -4.5f + 3.f * level;
+        const float x = -4.5f + 3.f * static_cast<float>(level);
         DamageLooks sandbags = BarricadeModels::BuildSandbags(world, art, nullptr);
         sandbags.Root->transform().SetPosition(Vec3(x, 0.f, 9.f));
         sandbags.Show(level);
@@ -133,12 +134,12 @@ void Props(engine::World& world, const ArtData& art) {
     const auto& pickups = PickupModels::PickupLooks();
     for (std::size_t i = 0; i < pickups.size(); ++i) {
         engine::GameObject& p = PickupModels::Build(world, art, pickups[i], nullptr);
-        p.transform().SetPosition(Vec3(-3.85f + 1.1f * i, 0.f, 5.f));
+        p.transform().SetPosition(Vec3(-3.85f + 1.1f * static_cast<float>(i), 0.f, 5.f));
     }
     const auto& weapons = WeaponModels::WeaponLooks();
     for (std::size_t i = 0; i < weapons.size(); ++i) {
         BuiltModel w = WeaponModels::Build(world, art, weapons[i], nullptr);
-        w.Root->transform().SetPosition(Vec3(-3.2f + 1.6f * i, 2.45f, 6.5f));
+        w.Root->transform().SetPosition(Vec3(-3.2f + 1.6f * static_cast<float>(i), 2.45f, 6.5f));
         w.Root->transform().SetRotation(engine::math::Euler(0.f, -90.f, 0.f));
         w.Root->transform().SetLocalScale(Vec3(1.1f));
     }
@@ -166,8 +167,10 @@ void Poses(engine::World& world, const ArtData& art) {
         {"Casual", "eat", 0.3f},    {"Fast", "strafe_left", 0.25f},  {"Casual", "standup", 0.5f},
     };
     for (std::size_t i = 0; i < std::size(shown); ++i) {
-        const float x = (static_cast<float>(i % 5) - 2.f) * 2.1f;
-        const float z = 9.f + 3.2f * static_cast<float>(i / 5);
+        const std::size_t column = i % 5;
+        const std::size_t row = i / 5;
+        const float x = (static_cast<float>(column) - 2.f) * 2.1f;
+        const float z = 9.f + 3.2f * static_cast<float>(row);
         engine::GameObject& z0 = ArtGallery::BuildZombie(world, art, shown[i].look, nullptr, Vec3(x, 0.f, z),
                                                          shown[i].routine, shown[i].time);
         auto* poser = z0.GetComponent<CharacterPoser>();
@@ -179,8 +182,8 @@ void Poses(engine::World& world, const ArtData& art) {
                                {"skin_2", "hero_grenade", "shotgun"},
                                {"skin_3", "hero_rage", "pistol"}};
     for (int i = 0; i < 3; ++i) {
-        engine::GameObject& hero =
-            ArtGallery::BuildHero(world, art, heroes[i][0], nullptr, Vec3(-3.f + 3.f * i, 0.f, 4.5f));
+        engine::GameObject& hero = ArtGallery::BuildHero(world, art, heroes[i][0], nullptr,
+                                                         Vec3(-3.f + 3.f * static_cast<float>(i), 0.f, 4.5f));
         hero.transform().SetLocalRotation(engine::math::Euler(0.f, 160.f, 0.f));
         for (auto* mount : {hero.FindDescendant("weapon_R"), hero.FindDescendant("weapon_L")})
             for (auto* gun : mount->Children())
@@ -198,8 +201,10 @@ void Effects(engine::World& world, const ArtData& art) {
     const char* names[] = {"muzzle_flash",  "hit_sparks",      "blood_zombie", "explosion",  "poison_cloud",
                            "heal_sparkles", "reward_sparkles", "rage_aura",    "blood_hero", "death_dust"};
     for (std::size_t i = 0; i < std::size(names); ++i) {
-        const float x = (static_cast<float>(i % 5) - 2.f) * 2.2f;
-        const float z = 8.f + 4.f * static_cast<float>(i / 5);
+        const std::size_t column = i % 5;
+        const std::size_t row = i / 5;
+        const float x = (static_cast<float>(column) - 2.f) * 2.2f;
+        const float z = 8.f + 4.f * static_cast<float>(row);
         Effect(world, art, names[i], Vec3(x, 1.f, z), 0.3f);
     }
     Camera(world, Vec3(0.f, 2.6f, 0.f), Vec3(0.f, 1.f, 10.f), 55.f);

@@ -79,9 +79,12 @@ DamageLooks BarricadeModels::BuildSandbags(engine::World& world, const ArtData& 
         const float start = -width * 0.5f + bag.x * 0.5f + (r % 2 == 1 ? step * 0.5f : 0.f);
         const int depth = r < rows - 1 ? depthRows : 1;
         for (int d = 0; d < depth; ++d) {
-            const float z = depth == 1 ? 0.f : (d - 0.5f * (depth - 1)) * bag.z * 0.9f;
+            const float z =
+                depth == 1 ? 0.f
+                           : (static_cast<float>(d) - 0.5f * static_cast<float>(depth - 1)) * bag.z * 0.9f;
             for (int i = 0; i < count; ++i) {
-                const Vec3 offset(start + step * i + 0.03f * jitter(rng), bag.y * (0.5f + 0.82f * r), z);
+                const Vec3 offset(start + step * static_cast<float>(i) + 0.03f * jitter(rng),
+                                  bag.y * (0.5f + 0.82f * static_cast<float>(r)), z);
                 const Vec3 rotation(3.f * jitter(rng), 8.f * jitter(rng), 4.f * jitter(rng));
                 const Vec4 color = colors[static_cast<std::size_t>(rng() % colors.size())];
                 bags.push_back({Piece("sandbag", PartShape::Sphere, bag, offset, rotation, color),
@@ -149,7 +152,7 @@ DamageLooks BarricadeModels::BuildSpikes(engine::World& world, const ArtData& ar
             if (rank >= keep) continue;
             const float x =
                 -width * 0.5f + width * (static_cast<float>(i) + 0.5f) / static_cast<float>(stakes);
-            for (int side : {-1, 1}) {
+            for (const float side : {-1.f, 1.f}) {
                 const float tilt = side * (38.f + 4.f * jitter(rng)) + sag * 6.f * jitter(rng);
                 const float rad = glm::radians(tilt);
                 const Vec3 centre(x, height * 0.5f, 0.f);

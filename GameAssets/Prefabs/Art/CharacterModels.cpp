@@ -76,7 +76,7 @@ public:
              Vec3(0.f, _b.Torso.y, 0.f), "skin");
         Part("head_mesh", "head", Shape(_b.HeadShape), _b.Head, Vec3(0.f, _b.Head.y * 0.5f, 0.f), "head");
         if (_b.Eyes) {
-            for (int side : {-1, 1}) {
+            for (const float side : {-1.f, 1.f}) {
                 ModelPart& eye =
                     Part(side < 0 ? "eye_L" : "eye_R", "head", PartShape::Box,
                          Vec3(_b.Head.x * 0.18f, _b.Head.y * 0.1f, 0.02f),
@@ -84,7 +84,7 @@ public:
                 eye.Emission = ArtData::Color(design::Child(_palette, "eyeGlow"), Json::object(), Vec4(0.f));
             }
         }
-        for (int side : {-1, 1}) Limbs(side);
+        for (const float side : {-1.f, 1.f}) Limbs(side);
     }
 
 private:
@@ -109,7 +109,7 @@ private:
         return {0.45f, 0.5f, 0.6f, 1.f};
     }
 
-    void Limbs(int side) {
+    void Limbs(float side) {
         const std::string s = side < 0 ? "_L" : "_R";
         const float armTop = _b.Torso.y - _b.ArmWidth * 0.5f;
         const PartShape limb = Shape(_b.LimbShape);

@@ -7,9 +7,10 @@
 #include "GameAssets/Prefabs/Art/CharacterModels.h"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 
 namespace art {
 
@@ -21,8 +22,18 @@ engine::Quat Follow(const engine::Quat& from, const engine::Quat& to, float amou
 }
 
 // Bit for bit: a joint whose angles did not change keeps the very rotation it had.
+bool SameBits(float a, float b) {
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
 bool SameBits(const engine::Vec3& a, const engine::Vec3& b) {
-    return std::memcmp(&a, &b, sizeof(engine::Vec3)) == 0;
+    return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
+}
+
+// The turns of engine::math::Euler, one axis at a time: Euler(angles) == turns[1] * turns[0] * turns[2].
+constexpr std::array<engine::Vec3, 3> EULER_AXES{engine::math::Right, engine::math::Up,
+                                                 engine::math::Forward};
+engine::Quat AxisTurn(float degrees, int axis) {
+    return glm::angleAxis(glm::radians(degrees), EULER_AXES[static_cast<std::size_t>(axis)]);
 }
 
 std::string Lower(std::string text) {
@@ -73,7 +84,7 @@ void CharacterPoser::ForceRoutine(std::string routine, float speed, float startT
 std::string CharacterPoser::RoutineFor(const std::string& state, int layer) const {
     const auto& map = _stateMaps[layer == 1 ? 1 : 0];
     if (const auto it = map.find(state); it != map.end()) return it->second;
-    const std::string lowered = Lower(state);
+    std::string lowered = Lower(state);
     for (const auto& [s, r] : map)
         if (Lower(s) == lowered) return r;
     if (PoseLibrary::HasRoutine(lowered) || lowered == "strafe" || lowered == "hero_run") return lowered;
@@ -204,8 +215,12 @@ void CharacterPoser::PoseJoints(const Pose& lower, const Pose* upper, float uppe
             position += lower.BodyOffset;
         }
         if (!_hasTarget[i] || !SameBits(angles, _targetAngles[i])) {
+            auto& turns = _axisTurns[i];
+            for (int axis = 0; axis < 3; ++axis)
+                if (!_hasTarget[i] || !SameBits(angles[axis], _targetAngles[i][axis]))
+                    turns[static_cast<std::size_t>(axis)] = AxisTurn(angles[axis], axis);
             _targetAngles[i] = angles;
-            _targetRotations[i] = _restRotations[i] * engine::math::Euler(angles);
+            _targetRotations[i] = _restRotations[i] * (turns[1] * turns[0] * turns[2]);
             _hasTarget[i] = true;
         }
         const engine::Quat& target = _targetRotations[i];

@@ -96,9 +96,10 @@ private:
     std::array<engine::Ref<engine::GameObject>, JOINT_COUNT> _jointObjects;
     std::array<engine::Quat, JOINT_COUNT> _restRotations{};
     std::array<engine::Vec3, JOINT_COUNT> _restPositions{};
-    // The angles each joint was last aimed at and the rotation they make with its rest rotation: a joint
-    // held at the same angles is not converted again.
+    // The angles each joint was last aimed at, the turn about each axis they make and the rotation with
+    // the rest rotation: an angle that stays is not converted again, nor a joint whose angles all stay.
     std::array<engine::Vec3, JOINT_COUNT> _targetAngles{};
+    std::array<std::array<engine::Quat, 3>, JOINT_COUNT> _axisTurns{};
     std::array<engine::Quat, JOINT_COUNT> _targetRotations{};
     std::array<bool, JOINT_COUNT> _hasTarget{};
     bool _bound = false;

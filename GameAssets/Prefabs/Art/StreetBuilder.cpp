@@ -95,7 +95,7 @@ private:
                          Vec3((u(rng) - 0.5f) * _roadHalf * 1.6f, 0.005f, _start + length * u(rng)),
                          C("asphaltPatch", {0.2f, 0.21f, 0.23f, 1.f}), Vec4(0.f),
                          Vec3(0.f, 40.f * (u(rng) - 0.5f), 0.f)));
-        for (int side : {-1, 1}) {
+        for (const float side : {-1.f, 1.f}) {
             const float inner = side * _roadHalf;
             Add(g,
                 Piece("curb", PartShape::Box, Vec3(0.25f, _curb + 0.04f, length),
@@ -120,13 +120,13 @@ private:
         const int lanes = std::max(1, design::Int(_street, "lanes", 3));
         const Vec4 mark = C("laneMark", {0.85f, 0.83f, 0.75f, 1.f});
         for (int i = 1; i < lanes; ++i) {
-            const float x = (static_cast<float>(i) - lanes * 0.5f) * lane;
+            const float x = (static_cast<float>(i) - static_cast<float>(lanes) * 0.5f) * lane;
             for (float z = _start; z < _end; z += length + gap)
                 Add(g, Piece("lane_dash", PartShape::Box, Vec3(width, 0.02f, length),
                              Vec3(x, 0.005f, z + length * 0.5f), mark));
         }
-        const float edge = lanes * 0.5f * lane + 0.3f;
-        for (int side : {-1, 1})
+        const float edge = static_cast<float>(lanes) * 0.5f * lane + 0.3f;
+        for (const float side : {-1.f, 1.f})
             Add(g, Piece("edge_line", PartShape::Box, Vec3(width, 0.02f, _end - _start),
                          Vec3(side * std::min(edge, _roadHalf - 0.2f), 0.005f, (_start + _end) * 0.5f),
                          C("edgeMark", {0.85f, 0.67f, 0.2f, 1.f})));
@@ -162,7 +162,7 @@ private:
         const Vec4 door = design::Color(b, "door", {0.16f, 0.13f, 0.12f, 1.f});
         const float gap = design::Float(b, "gap", 0.4f);
 
-        for (int side : {-1, 1}) {
+        for (const float side : {-1.f, 1.f}) {
             for (float z = _start - 4.f; z < _end + 10.f;) {
                 const float w = minW + (maxW - minW) * u(rng);
                 const float h = minH + (maxH - minH) * u(rng) * (u(rng) * 0.5f + 0.5f);
@@ -204,7 +204,8 @@ private:
                 const int rows = std::max(0, static_cast<int>((h - 4.5f) / spacing.y));
                 for (int r = 0; r < rows; ++r)
                     for (int c = 0; c < cols; ++c) {
-                        const float wz = (static_cast<float>(c) - (cols - 1) * 0.5f) * spacing.x;
+                        const float wz =
+                            (static_cast<float>(c) - static_cast<float>(cols - 1) * 0.5f) * spacing.x;
                         const float wy = 4.5f + spacing.y * (static_cast<float>(r) + 0.5f);
                         const float roll = u(rng);
                         const bool on = roll < litChance;
@@ -235,12 +236,14 @@ private:
                 for (int r = 0; r < rows; ++r)
                     for (int c = 0; c < cols; ++c) {
                         const bool on = u(rng) < litChance;
-                        Add(building, Piece(on ? "window_lit" : "window", PartShape::Box,
-                                            Vec3(window.x, window.y, 0.06f),
-                                            Vec3((static_cast<float>(c) - (cols - 1) * 0.5f) * spacing.x,
-                                                 4.5f + spacing.y * (static_cast<float>(r) + 0.5f),
-                                                 facing * (depth * 0.5f + 0.03f)),
-                                            on ? lit : dark, on ? litGlow : Vec4(0.f)));
+                        Add(building,
+                            Piece(on ? "window_lit" : "window", PartShape::Box,
+                                  Vec3(window.x, window.y, 0.06f),
+                                  Vec3((static_cast<float>(c) - static_cast<float>(cols - 1) * 0.5f) *
+                                           spacing.x,
+                                       4.5f + spacing.y * (static_cast<float>(r) + 0.5f),
+                                       facing * (depth * 0.5f + 0.03f)),
+                                  on ? lit : dark, on ? litGlow : Vec4(0.f)));
                     }
                 x += w + gap;
             }
@@ -260,7 +263,7 @@ private:
         const float glowSize = design::Float(l, "glowSize", 1.6f);
         int index = 0;
         for (float z = design::Float(l, "start", 4.f); z < _end; z += spacing, ++index) {
-            for (int side : {-1, 1}) {
+            for (const float side : {-1.f, 1.f}) {
                 if ((index + (side > 0 ? 1 : 0)) % 2 == 1 && spacing < 10.f) continue;
                 auto& light = _world.CreateObject("street_light", &g);
                 light.transform().SetLocalPosition(

@@ -54,7 +54,7 @@ GameObject& BuildRow(const UiFactory& ui, bool playerRow) {
 
 }  // namespace
 
-engine::Template LeaderboardRowTemplate(std::shared_ptr<const UiTheme> theme, bool playerRow) {
+engine::Template LeaderboardRowTemplate(const std::shared_ptr<const UiTheme>& theme, bool playerRow) {
     return engine::Template(playerRow ? "PlayerRow" : "LeaderboardRow",
                             [theme, playerRow](engine::World& world) -> GameObject& {
                                 const UiFactory ui(world, theme);

@@ -30,6 +30,7 @@ class PrepareForWaveUI;
 class SkinInfo;
 class SkinManager;
 class SettingsUI;
+class ShopPreviews;
 class SkinsShopUI;
 class SwipeControlUI;
 class TutorialUI;
@@ -98,19 +99,20 @@ void BuildControlHints(const UiFactory& ui, engine::GameObject& hudWindow);
 engine::GameObject& SubScreenPanel(const UiFactory& ui, engine::GameObject& window, const std::string& title,
                                    std::shared_ptr<const engine::Sprite> icon);
 
-// Goods without a picture get a drawn one.
+// Goods without a picture get a drawn one; `previews` draws them from their models where it can.
 GameShopUI& BuildGoodsShop(const UiFactory& ui, engine::GameObject& root,
                            std::vector<std::shared_ptr<const GameShopGood>> goods,
-                           BarricadeManager* barricades);
+                           BarricadeManager* barricades, std::shared_ptr<ShopPreviews> previews = {});
 // The card template of the goods shop for cards `cellSize` large.
-engine::Template GoodsCardTemplate(std::shared_ptr<const UiTheme> theme,
-                                   std::shared_ptr<engine::AudioClip> click);
+engine::Template GoodsCardTemplate(const std::shared_ptr<const UiTheme>& theme,
+                                   const std::shared_ptr<engine::AudioClip>& click);
 
 SkinsShopUI& BuildSkinsShop(const UiFactory& ui, engine::GameObject& root,
-                            std::vector<std::shared_ptr<const SkinInfo>> skins, SkinManager* skinManager);
+                            std::vector<std::shared_ptr<const SkinInfo>> skins, SkinManager* skinManager,
+                            std::shared_ptr<ShopPreviews> previews = {});
 LootBoxUI& BuildLootBox(const UiFactory& ui, engine::GameObject& root, const DesignData& data);
 HighScoreUI& BuildLeaderboard(const UiFactory& ui, engine::GameObject& root);
-engine::Template LeaderboardRowTemplate(std::shared_ptr<const UiTheme> theme, bool playerRow);
+engine::Template LeaderboardRowTemplate(const std::shared_ptr<const UiTheme>& theme, bool playerRow);
 
 // Binds a button to a member of a component that may go away first.
 template <class T, class Method>

@@ -55,6 +55,11 @@ GameObject& BuildCard(const UiFactory& ui) {
     rect.SizeDelta = {205.f, 215.f};
     ui.FramedPanel(card, theme.Colors.PanelLight, WithAlpha(theme.Colors.Text, 0.12f));
 
+    // A soft light behind the good lifts its model off the dark card.
+    engine::Image& glow = ui.Picture(ui.Spanned("Glow", card, {0.f, 0.f}, {1.f, 1.f}, {4.f, 86.f, 4.f, 0.f}),
+                                     theme.SoftGlow, WithAlpha(theme.Colors.Accent, 0.22f));
+    glow.PreserveAspect = false;
+    glow.RaycastTarget = false;
     GameObject& pictureObject = ui.Spanned("Preview", card, {0.f, 0.f}, {1.f, 1.f}, {14.f, 96.f, 14.f, 8.f});
     engine::Image& preview = ui.Picture(pictureObject, nullptr);
     GameObject& nameObject = ui.Spanned("Name", card, {0.f, 0.f}, {1.f, 0.f}, {8.f, 62.f, 8.f, -96.f});
@@ -149,8 +154,8 @@ engine::Text& SaveNoticeLabel(const UiFactory& ui, GameObject& panel) {
 
 }  // namespace
 
-engine::Template GoodsCardTemplate(std::shared_ptr<const UiTheme> theme,
-                                   std::shared_ptr<engine::AudioClip> click) {
+engine::Template GoodsCardTemplate(const std::shared_ptr<const UiTheme>& theme,
+                                   const std::shared_ptr<engine::AudioClip>& click) {
     return engine::Template("GameShopCard", [theme, click](engine::World& world) -> GameObject& {
         const UiFactory ui(world, theme, click);
         return BuildCard(ui);
@@ -159,7 +164,7 @@ engine::Template GoodsCardTemplate(std::shared_ptr<const UiTheme> theme,
 
 GameShopUI& BuildGoodsShop(const UiFactory& ui, GameObject& root,
                            std::vector<std::shared_ptr<const GameShopGood>> goods,
-                           BarricadeManager* barricades) {
+                           BarricadeManager* barricades, std::shared_ptr<ShopPreviews> previews) {
     const UiTheme& theme = ui.Theme();
     auto [shop, window] = MakeWidget<GameShopUI>(ui, root, "GameShopUI");
     HoldMenuSceneRate(ui, window);
@@ -191,12 +196,13 @@ GameShopUI& BuildGoodsShop(const UiFactory& ui, GameObject& root,
                    {third, shelfHeight}, std::max(1, counts[3]));
 
     shop.SetSceneRefs({GoodsCardTemplate(ui.ThemePtr(), ui.ClickClip()), std::move(goods), &weapons, &fences,
-                       &traps, &supplies, barricades, &SaveNoticeLabel(ui, panel)});
+                       &traps, &supplies, barricades, &SaveNoticeLabel(ui, panel), std::move(previews)});
     return shop;
 }
 
 SkinsShopUI& BuildSkinsShop(const UiFactory& ui, GameObject& root,
-                            std::vector<std::shared_ptr<const SkinInfo>> skins, SkinManager* skinManager) {
+                            std::vector<std::shared_ptr<const SkinInfo>> skins, SkinManager* skinManager,
+                            std::shared_ptr<ShopPreviews> previews) {
     const UiTheme& theme = ui.Theme();
     auto [shop, window] = MakeWidget<SkinsShopUI>(ui, root, "SkinsShopUI");
     GameObject& panel =
@@ -241,6 +247,10 @@ SkinsShopUI& BuildSkinsShop(const UiFactory& ui, GameObject& root,
         cardObject.AddComponent<engine::RectTransform>();
         // The card's face takes the clicks.
         ui.Panel(cardObject, theme.Colors.PanelLight, true);
+        engine::Image& glow = ui.Picture(ui.Stretched("Glow", cardObject, 4.f), theme.SoftGlow,
+                                         WithAlpha(theme.Colors.Accent, 0.2f));
+        glow.PreserveAspect = false;
+        glow.RaycastTarget = false;
         GameObject& thumbObject = ui.Stretched("Preview", cardObject, 10.f);
         engine::Image& thumb = ui.Picture(thumbObject, nullptr);
         GameObject& highlight = ui.Stretched("Selected", cardObject, -3.f);
@@ -276,7 +286,7 @@ SkinsShopUI& BuildSkinsShop(const UiFactory& ui, GameObject& root,
     apply.gameObject().SetActive(false);
 
     shop.SetSceneRefs({cards, std::move(skins), &preview, &skinName, &buyObject, &apply.gameObject(),
-                       &buyText, skinManager, &SaveNoticeLabel(ui, panel)});
+                       &buyText, skinManager, &SaveNoticeLabel(ui, panel), std::move(previews)});
     return shop;
 }
 

@@ -118,8 +118,10 @@ void DrawMine(Pen& pen) {
 
 void DrawGrenade(Pen& pen) {
     pen.Circle(0.5f, 0.58f, 0.25f, OLIVE);
-    for (int i = 0; i < 3; ++i)
-        pen.Line(0.3f, 0.48f + 0.1f * i, 0.7f, 0.48f + 0.1f * i, 0.015f, {0.2f, 0.24f, 0.1f, 1.f});
+    for (int i = 0; i < 3; ++i) {
+        const float y = 0.48f + 0.1f * static_cast<float>(i);
+        pen.Line(0.3f, y, 0.7f, y, 0.015f, {0.2f, 0.24f, 0.1f, 1.f});
+    }
     pen.Line(0.5f, 0.33f, 0.5f, 0.83f, 0.015f, {0.2f, 0.24f, 0.1f, 1.f});
     pen.Rect(0.4f, 0.24f, 0.2f, 0.12f, 0.02f, DARK_STEEL);
     pen.Poly({{0.58f, 0.26f}, {0.78f, 0.3f}, {0.76f, 0.5f}, {0.72f, 0.5f}, {0.72f, 0.34f}, {0.58f, 0.32f}},
@@ -211,7 +213,10 @@ std::shared_ptr<const engine::Sprite> Fist(int size) {
     pen.Rect(0.3f, 0.62f, 0.36f, 0.3f, 0.05f, WHITE);
     pen.Rect(0.22f, 0.3f, 0.56f, 0.38f, 0.1f, WHITE);
     pen.Erase(true);
-    for (int i = 1; i < 4; ++i) pen.Line(0.22f + 0.14f * i, 0.3f, 0.22f + 0.14f * i, 0.5f, 0.025f, WHITE);
+    for (int i = 1; i < 4; ++i) {
+        const float x = 0.22f + 0.14f * static_cast<float>(i);
+        pen.Line(x, 0.3f, x, 0.5f, 0.025f, WHITE);
+    }
     pen.Line(0.26f, 0.52f, 0.7f, 0.52f, 0.025f, WHITE);
     pen.Erase(false);
     pen.Rect(0.12f, 0.44f, 0.16f, 0.26f, 0.06f, WHITE);
@@ -298,7 +303,10 @@ std::shared_ptr<const engine::Sprite> Logo(int size, Vec4 accent, Vec4 warning) 
     pen.Circle(0.42f, 0.37f, 0.06f, WHITE);
     pen.Circle(0.58f, 0.37f, 0.06f, WHITE);
     pen.Poly({{0.5f, 0.43f}, {0.53f, 0.49f}, {0.47f, 0.49f}}, WHITE);
-    for (int i = 0; i < 3; ++i) pen.Line(0.44f + 0.06f * i, 0.53f, 0.44f + 0.06f * i, 0.6f, 0.02f, WHITE);
+    for (int i = 0; i < 3; ++i) {
+        const float x = 0.44f + 0.06f * static_cast<float>(i);
+        pen.Line(x, 0.53f, x, 0.6f, 0.02f, WHITE);
+    }
     pen.Erase(false);
     pen.Circle(0.42f, 0.37f, 0.025f, accent);
     pen.Circle(0.58f, 0.37f, 0.025f, accent);

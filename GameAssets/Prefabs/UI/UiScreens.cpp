@@ -4,13 +4,15 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
-#include "GameAssets/Design/DesignData.h"
 #include "Engine/UI/UiFocus.h"
+#include "GameAssets/Design/DesignData.h"
 #include "GameAssets/Prefabs/UI/AlphaFollower.h"
 #include "GameAssets/Prefabs/UI/ScreenBuilders.h"
 #include "GameAssets/Prefabs/UI/UiArt.h"
 #include "GameAssets/Scripts/Management/UI/UIManager.h"
 #include "GameAssets/UI/ControlButtonUI/Scripts/SwipeControlUI.h"
+#include "GameAssets/UI/MainMenuUI/Scripts/MainMenuUI.h"
+#include "GameAssets/UI/MainMenuUI/Scripts/ShopPicturesRelease.h"
 #include "GameAssets/UI/SplashScreen/Scripts/SplashScreen.h"
 
 namespace {
@@ -48,8 +50,11 @@ UiScreens BuildGameScreens(engine::World& world, const DesignData& data, const U
     screens.Tutorial = &ui_screens::BuildTutorial(ui, root);
     ui_screens::BuildFeelOverlay(ui, root, &hud.Hud, screens.WaveBreak);
     screens.MainMenu = &ui_screens::BuildMainMenu(ui, root);
-    screens.GoodsShop = &ui_screens::BuildGoodsShop(ui, root, inputs.Goods, inputs.Barricades);
-    screens.SkinsShop = &ui_screens::BuildSkinsShop(ui, root, inputs.Skins, inputs.Skins3D);
+    screens.GoodsShop =
+        &ui_screens::BuildGoodsShop(ui, root, inputs.Goods, inputs.Barricades, inputs.Previews);
+    screens.SkinsShop = &ui_screens::BuildSkinsShop(ui, root, inputs.Skins, inputs.Skins3D, inputs.Previews);
+    if (engine::GameObject* menuWindow = screens.MainMenu->WidgetWindow())
+        menuWindow->AddComponent<ShopPicturesRelease>().SetShops(screens.GoodsShop, screens.SkinsShop);
     screens.Leaderboard = &ui_screens::BuildLeaderboard(ui, root);
     screens.Pause = &ui_screens::BuildPauseMenu(ui, root);
     screens.LootBox = &ui_screens::BuildLootBox(ui, root, data);

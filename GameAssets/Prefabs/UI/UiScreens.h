@@ -15,6 +15,7 @@ class World;
 class BarricadeManager;
 class ControlButtonUI;
 class DesignData;
+class ShopPreviews;
 class GameResultUI;
 class GameShopGood;
 class GameShopUI;
@@ -40,6 +41,8 @@ struct UiSceneInputs {
     std::vector<std::shared_ptr<const SkinInfo>> Skins;
     BarricadeManager* Barricades = nullptr;
     SkinManager* Skins3D = nullptr;
+    // Draws the shops' pictures from the 3D models where a renderer allows; empty keeps the flat ones.
+    std::shared_ptr<ShopPreviews> Previews;
     // Played by every button.
     std::shared_ptr<engine::AudioClip> ClickClip;
 };

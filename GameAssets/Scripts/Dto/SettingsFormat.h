@@ -2,6 +2,7 @@
 
 #include "GameAssets/Scripts/Dto/GameSettings.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,7 +12,7 @@
 // member of the wrong type, makes the whole text unreadable, so that a damaged store never half-applies.
 class SettingsFormat {
 public:
-    static constexpr std::size_t MAX_TEXT_LENGTH = 64 * 1024;
+    static constexpr std::size_t MAX_TEXT_LENGTH = std::size_t{64} * 1024;
 
     static std::string Write(const GameSettings& settings);
     // The settings the text holds, or nothing with the reason in `error`.

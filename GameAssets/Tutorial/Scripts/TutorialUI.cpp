@@ -20,7 +20,7 @@ void TutorialUI::SetTutorialNumber(int number) {
     if (_tutorialAnimator) _tutorialAnimator->SetInteger(TUTORIAL_NUMBER, number);
 }
 
-void TutorialUI::ShowWidget(std::shared_ptr<const UIWidgetArgs> param) {
+void TutorialUI::ShowWidget(const std::shared_ptr<const UIWidgetArgs>& param) {
     UIWidget::ShowWidget(param);
     _shortTutorial.Stop();
     SetTutorialNumber(0);

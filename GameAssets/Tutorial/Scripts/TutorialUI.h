@@ -22,7 +22,7 @@ public:
     };
     void SetSceneRefs(const SceneRefs& refs);
 
-    void ShowWidget(std::shared_ptr<const UIWidgetArgs> param) override;
+    void ShowWidget(const std::shared_ptr<const UIWidgetArgs>& param) override;
     void HideWidget() override;
 
     // The lesson's animator number, 0 for a name that is no lesson.

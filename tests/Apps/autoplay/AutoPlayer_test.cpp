@@ -29,37 +29,34 @@ protected:
     static bool Ended(const SessionSummary& summary) {
         return summary.End == "game_over" || summary.End == "menu_exit" || summary.End == "frame_limit";
     }
-    // Two players one after the other on the same seed and strategy play the same two sessions. One test per
-    // strategy, so that the three can run at once.
-    static void ExpectSameSessionsTwice(const char* strategy) {
-        const auto play = [](PlayOptions options, std::vector<SessionSummary>& out) {
-            AutoPlayer player(options);
-            if (!player.WaitForMainMenu()) return false;
-            for (int session = 0; session < 2; ++session) out.push_back(player.PlaySession(session));
-            return true;
-        };
-        PlayOptions options = Options(strategy, 7);
-        options.Cheats = true;
-        std::vector<SessionSummary> first, second;
-        if (!play(options, first)) GTEST_SKIP() << NO_MENU;
-        if (first.front().End == NOT_STARTED) GTEST_SKIP() << NO_SESSION;
-        ASSERT_TRUE(play(options, second));
-        for (std::size_t i = 0; i < first.size(); ++i) {
-            EXPECT_EQ(first[i].ToJson(false), second[i].ToJson(false)) << strategy << " session " << i;
-            EXPECT_TRUE(Ended(first[i])) << first[i].End;
-        }
-    }
 };
 
-TEST_F(AutoPlayerTest, SameSeedAndCompetentStrategyGiveTheSameSessions) {
-    ExpectSameSessionsTwice("competent");
+// One strategy per case, so that ctest can run them side by side.
+class AutoPlayerDeterminismTest : public AutoPlayerTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(AutoPlayerDeterminismTest, SameSeedAndStrategyGiveTheSameSessions) {
+    // Two players one after the other on the same seed and strategy.
+    const auto play = [](PlayOptions options, std::vector<SessionSummary>& out) {
+        AutoPlayer player(options);
+        if (!player.WaitForMainMenu()) return false;
+        for (int session = 0; session < 2; ++session) out.push_back(player.PlaySession(session));
+        return true;
+    };
+    const char* strategy = GetParam();
+    PlayOptions options = Options(strategy, 7);
+    options.Cheats = true;
+    std::vector<SessionSummary> first, second;
+    if (!play(options, first)) GTEST_SKIP() << NO_MENU;
+    if (first.front().End == NOT_STARTED) GTEST_SKIP() << NO_SESSION;
+    ASSERT_TRUE(play(options, second));
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        EXPECT_EQ(first[i].ToJson(false), second[i].ToJson(false)) << strategy << " session " << i;
+        EXPECT_TRUE(Ended(first[i])) << first[i].End;
+    }
 }
-TEST_F(AutoPlayerTest, SameSeedAndNoviceStrategyGiveTheSameSessions) {
-    ExpectSameSessionsTwice("novice");
-}
-TEST_F(AutoPlayerTest, SameSeedAndMonkeyStrategyGiveTheSameSessions) {
-    ExpectSameSessionsTwice("monkey");
-}
+
+INSTANTIATE_TEST_SUITE_P(Strategies, AutoPlayerDeterminismTest,
+                         ::testing::Values("competent", "novice", "monkey"));
 
 TEST_F(AutoPlayerTest, IdleSessionEndsInGameOverAndCreditsTheProfile) {
     AutoPlayer player(Options("idle", 3));

@@ -189,6 +189,25 @@ TEST_F(PhysicsFixture, AQueryOnSomeLayersSeesAllItsChangesAndLosesNoneOfTheOther
     EXPECT_EQ(log.Events, (std::vector<std::string>{"enter:walker"}));
 }
 
+// With the game paused no step runs: a walker moved every frame while other layers are asked waits once,
+// not once per frame.
+TEST_F(PhysicsFixture, WhatQueriesLeaveWaitsOnceWhileNoStepRuns) {
+    auto& walker = MakeObject("walker", Vec3(0.f, 0.f, 10.f), 2);
+    AddBox(walker, Vec3(1.f));
+    StepFrames(1);
+    world.Time().SetTimeScale(0.f);
+    RaycastHit hit;
+    for (int frame = 0; frame < 100; ++frame) {
+        walker.transform().SetPosition(Vec3(0.f, 0.f, 10.f + 0.01f * static_cast<float>(frame)));
+        physics.Raycast(Vec3(0.f), math::Forward, 50.f, LayerBit(1), hit);
+        world.Step(STEP);
+    }
+    EXPECT_EQ(physics.PendingSyncCount(), 1u);
+    ASSERT_TRUE(physics.Raycast(Vec3(0.f), math::Forward, 50.f, LayerBit(2), hit));
+    EXPECT_NEAR(hit.Distance, 10.99f - 0.5f, 1e-4f);  // its last place
+    EXPECT_EQ(physics.PendingSyncCount(), 0u);
+}
+
 TEST_F(PhysicsFixture, ObjectsMovedThenDestroyedLeaveTheOthersSynced) {
     auto& doomed = MakeObject("doomed", Vec3(0.f, 0.f, 5.f));
     AddBox(doomed, Vec3(1.f));

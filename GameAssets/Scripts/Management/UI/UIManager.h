@@ -22,10 +22,10 @@ public:
 
     // The widget of class T after its ShowWidget(param), or nullptr when none is registered.
     template <class T>
-    T* ShowWidget(std::shared_ptr<const UIWidgetArgs> param = nullptr) {
+    T* ShowWidget(const std::shared_ptr<const UIWidgetArgs>& param = nullptr) {
         UIWidget* widget = Find(typeid(T));
         if (widget == nullptr) return nullptr;
-        widget->ShowWidget(std::move(param));
+        widget->ShowWidget(param);
         return static_cast<T*>(widget);
     }
     // The widget of class T after its HideWidget(), or nullptr when none is registered.

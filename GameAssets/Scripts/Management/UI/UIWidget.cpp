@@ -5,7 +5,7 @@ bool UIWidget::IsActive() const {
     return window != nullptr && window->ActiveInHierarchy();
 }
 
-void UIWidget::ShowWidget(std::shared_ptr<const UIWidgetArgs> /*param*/) {
+void UIWidget::ShowWidget(const std::shared_ptr<const UIWidgetArgs>& /*param*/) {
     if (engine::GameObject* window = _widgetWindow.Get()) window->SetActive(true);
 }
 

@@ -17,7 +17,7 @@ public:
     bool IsActive() const;
 
     // Derived screens call these first, then read their record.
-    virtual void ShowWidget(std::shared_ptr<const UIWidgetArgs> param);
+    virtual void ShowWidget(const std::shared_ptr<const UIWidgetArgs>& param);
     virtual void HideWidget();
 
 private:

@@ -62,7 +62,7 @@ void ControlButtonUI::Unsubscribe() {
     _doubleTouchListener = 0;
 }
 
-void ControlButtonUI::ShowWidget(std::shared_ptr<const UIWidgetArgs> param) {
+void ControlButtonUI::ShowWidget(const std::shared_ptr<const UIWidgetArgs>& param) {
     if (!IsActive()) {
         UIWidget::ShowWidget(param);
         if (const auto* args = widget_helpers::As<ControlButtonUIShowEventArgs>(param)) {

@@ -36,7 +36,7 @@ public:
     void SetSceneRefs(const SceneRefs& refs);
 
     // Shown while hidden: takes the record's bindings; shown while visible: ignores the record. Redraws.
-    void ShowWidget(std::shared_ptr<const UIWidgetArgs> param) override;
+    void ShowWidget(const std::shared_ptr<const UIWidgetArgs>& param) override;
     void OnPauseButtonClick();
     void UpdateView();
 

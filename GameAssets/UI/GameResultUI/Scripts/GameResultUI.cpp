@@ -17,7 +17,7 @@ void GameResultUI::SetSceneRefs(const SceneRefs& refs) {
     _saveNotice = refs.SaveNotice;
 }
 
-void GameResultUI::ShowWidget(std::shared_ptr<const UIWidgetArgs> param) {
+void GameResultUI::ShowWidget(const std::shared_ptr<const UIWidgetArgs>& param) {
     UIWidget::ShowWidget(param);
     SaveNotice::Update(_saveNotice, GetWorld().Store());
     const auto* args = widget_helpers::As<GameResultShowEventArgs>(param);

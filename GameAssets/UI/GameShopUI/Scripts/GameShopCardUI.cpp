@@ -35,6 +35,15 @@ void GameShopCardUI::UpdateCardView(Player& playerData) {
         UpdateNonConsumables(playerData);
 }
 
+void GameShopCardUI::ShowPicture(std::shared_ptr<const engine::Sprite> picture) {
+    _picture = std::move(picture);
+    ShowPreview();
+}
+
+void GameShopCardUI::ShowPreview() {
+    if (_previewImage && _goodInfo) _previewImage->Sprite = _picture ? _picture : _goodInfo->Preview();
+}
+
 void GameShopCardUI::OnBuyButtonClick() {
     if (_onBuyClick) _onBuyClick(*this);
 }
@@ -51,7 +60,7 @@ void GameShopCardUI::ShowPrice(const Player& playerData) {
 }
 
 void GameShopCardUI::UpdateNonConsumables(Player& playerData) {
-    if (_previewImage) _previewImage->Sprite = _goodInfo->Preview();
+    ShowPreview();
     SetText(_nameText, _goodInfo->Name());
     SetText(_countText, "");
     if (playerData.GetGood(_goodInfo->ID())) {
@@ -67,7 +76,7 @@ void GameShopCardUI::UpdateNonConsumables(Player& playerData) {
 }
 
 void GameShopCardUI::UpdateConsumables(const Player& playerData) {
-    if (_previewImage) _previewImage->Sprite = _goodInfo->Preview();
+    ShowPreview();
     SetText(_nameText, _goodInfo->Name());
     SetActive(_equipedButton, false);
     SetActive(_applyButton, false);

@@ -37,6 +37,8 @@ public:
     void Setup(std::shared_ptr<const GameShopGood> goodInfo, CardCallback purchaise, CardCallback apply,
                Player& playerData);
     void UpdateCardView(Player& playerData);
+    // Shown instead of the good's own picture while set; null goes back to it.
+    void ShowPicture(std::shared_ptr<const engine::Sprite> picture);
     void OnBuyButtonClick();
     void OnApplyButtonClick();
 
@@ -46,6 +48,7 @@ private:
     void UpdateConsumables(const Player& playerData);
     void UpdateNonConsumables(Player& playerData);
     void ShowPrice(const Player& playerData);
+    void ShowPreview();
     static bool CheckEquiped(const std::string& ID, Player& playerData, GoodCategory category);
 
     engine::Ref<engine::Image> _previewImage;
@@ -58,6 +61,7 @@ private:
     engine::Ref<engine::GameObject> _disabledButton;
     engine::Ref<engine::GameObject> _equipedButton;
     std::shared_ptr<const GameShopGood> _goodInfo;
+    std::shared_ptr<const engine::Sprite> _picture;
     CardCallback _onBuyClick;
     CardCallback _onApplyClick;
 };

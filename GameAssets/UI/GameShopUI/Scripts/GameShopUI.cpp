@@ -3,6 +3,7 @@
 #include "Engine/Core/World.h"
 #include "GameAssets/Barricades/Common/Scripts/BarricadeManager.h"
 #include "GameAssets/MainHeroes/Player/Scripts/PlayerController.h"
+#include "GameAssets/Prefabs/UI/ShopPreviews.h"
 #include "GameAssets/Scripts/Dto/Player.h"
 #include "GameAssets/Scripts/Management/PrefsManager.h"
 #include "GameAssets/UI/Common/Scripts/SaveNotice.h"
@@ -19,17 +20,33 @@ void GameShopUI::SetSceneRefs(const SceneRefs& refs) {
     _consumablesGrid = refs.ConsumablesGrid;
     _barricadeManager = refs.BarricadeManager;
     _saveNotice = refs.SaveNotice;
+    _previews = refs.Previews;
 }
 
-void GameShopUI::ShowWidget(std::shared_ptr<const UIWidgetArgs> param) {
+void GameShopUI::ShowWidget(const std::shared_ptr<const UIWidgetArgs>& param) {
     const auto* args = widget_helpers::As<ShopUIShowEventAction>(param);
     if (args == nullptr || !args->PlayerData) return;
     _onPurchaiseSuccess = args->OnPurchaiseSuccess;
     UIWidget::ShowWidget(param);
     _playerData = args->PlayerData;
     if (_shopCards.empty()) BuildCards();
+    ShowDrawnPictures();
     UpdateCards();
     SaveNotice::Update(_saveNotice, GetWorld().Store());
+}
+
+void GameShopUI::ShowDrawnPictures() {
+    if (!_previews) return;
+    for (const auto& card : _shopCards)
+        if (GameShopCardUI* c = card.Get(); c != nullptr && c->GoodInfo() != nullptr)
+            c->ShowPicture(_previews->Good(GetWorld(), c->GoodInfo()->ID()));
+}
+
+void GameShopUI::ReleasePictures() {
+    if (!_previews) return;
+    for (const auto& card : _shopCards)
+        if (GameShopCardUI* c = card.Get()) c->ShowPicture(nullptr);
+    _previews->Release();
 }
 
 engine::GameObject* GameShopUI::GridFor(GoodCategory category) const {

@@ -18,6 +18,7 @@ class BarricadeManager;
 class GameShopCardUI;
 class Player;
 class PlayerController;
+class ShopPreviews;
 
 // The goods shop: one card per good in four grids by category; buying and equipping save the profile.
 class GameShopUI : public UIWidget {
@@ -32,10 +33,14 @@ public:
         ::BarricadeManager* BarricadeManager = nullptr;
         // Shown only while progress does not reach the disk.
         engine::Text* SaveNotice = nullptr;
+        // Pictures drawn from the goods' models while the shop is open; empty keeps the goods' own.
+        std::shared_ptr<ShopPreviews> Previews;
     };
     void SetSceneRefs(const SceneRefs& refs);
 
-    void ShowWidget(std::shared_ptr<const UIWidgetArgs> param) override;
+    void ShowWidget(const std::shared_ptr<const UIWidgetArgs>& param) override;
+    // Goes back to the goods' own pictures and lets the drawn ones go (the next show draws them again).
+    void ReleasePictures();
 
     const std::vector<engine::Ref<GameShopCardUI>>& ShopCards() const { return _shopCards; }
 
@@ -45,6 +50,7 @@ private:
     void ProcessPurchaise(GameShopCardUI& card);
     void ProcessApply(GameShopCardUI& card);
     void UpdateCards();
+    void ShowDrawnPictures();
     void Save();
 
     engine::Template _cardPrefab;
@@ -55,6 +61,7 @@ private:
     engine::Ref<engine::GameObject> _consumablesGrid;
     engine::Ref<BarricadeManager> _barricadeManager;
     engine::Ref<engine::Text> _saveNotice;
+    std::shared_ptr<ShopPreviews> _previews;
     engine::Ref<PlayerController> _player;
     std::vector<engine::Ref<GameShopCardUI>> _shopCards;
     std::shared_ptr<Player> _playerData;

@@ -17,7 +17,7 @@ void HighScoreUI::SetSceneRefs(const SceneRefs& refs) {
     _listRoot = refs.ListRoot;
 }
 
-void HighScoreUI::ShowWidget(std::shared_ptr<const UIWidgetArgs> param) {
+void HighScoreUI::ShowWidget(const std::shared_ptr<const UIWidgetArgs>& param) {
     UIWidget::ShowWidget(param);
     // Shown again while open: the old rows go first.
     ClearList();

@@ -25,7 +25,7 @@ public:
 
     HighScoreUI();
 
-    void ShowWidget(std::shared_ptr<const UIWidgetArgs> param) override;
+    void ShowWidget(const std::shared_ptr<const UIWidgetArgs>& param) override;
     void HideWidget() override;
 
     const std::vector<engine::Ref<engine::GameObject>>& ListItems() const { return _listItems; }

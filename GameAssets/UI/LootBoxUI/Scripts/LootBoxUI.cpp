@@ -26,7 +26,7 @@ void LootBoxUI::SetSceneRefs(const SceneRefs& refs) {
     _rewardText = refs.RewardText;
 }
 
-void LootBoxUI::ShowWidget(std::shared_ptr<const UIWidgetArgs> param) {
+void LootBoxUI::ShowWidget(const std::shared_ptr<const UIWidgetArgs>& param) {
     UIWidget::ShowWidget(param);
     if (const auto* args = widget_helpers::As<LootBoxShowEventArgs>(param)) {
         _gameInfo = args->GameInfo;

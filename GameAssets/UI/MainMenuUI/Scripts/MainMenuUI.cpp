@@ -28,7 +28,7 @@ void MainMenuUI::SetSceneRefs(const SceneRefs& refs) {
     _gameShopButtonInActive = refs.GameShopButtonInActive;
 }
 
-void MainMenuUI::ShowWidget(std::shared_ptr<const UIWidgetArgs> param) {
+void MainMenuUI::ShowWidget(const std::shared_ptr<const UIWidgetArgs>& param) {
     UIWidget::ShowWidget(param);
     if (const auto* args = widget_helpers::As<MainMenuUIShowEventAction>(param)) {
         _onStartClicked = args->OnStartGameClicked;

@@ -3,7 +3,7 @@
 #include "Engine/Core/World.h"
 #include "GameAssets/UI/PauseMenuUI/Scripts/PauseMenuShowEventArgs.h"
 
-void PauseMenuUI::ShowWidget(std::shared_ptr<const UIWidgetArgs> param) {
+void PauseMenuUI::ShowWidget(const std::shared_ptr<const UIWidgetArgs>& param) {
     UIWidget::ShowWidget(param);
     if (const auto* args = dynamic_cast<const PauseMenuShowEventArgs*>(param.get()))
         _onMenuButtonClicked = args->OnMenuButtonClicked;

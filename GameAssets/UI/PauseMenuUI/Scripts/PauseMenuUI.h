@@ -7,7 +7,7 @@
 // Freezes the game while open; its menu button leaves the session.
 class PauseMenuUI : public UIWidget {
 public:
-    void ShowWidget(std::shared_ptr<const UIWidgetArgs> param) override;
+    void ShowWidget(const std::shared_ptr<const UIWidgetArgs>& param) override;
     // Also the resume control.
     void HideWidget() override;
     void GoToMenu();

@@ -25,7 +25,7 @@ void PrepareForWaveUI::SetSceneRefs(const SceneRefs& refs) {
     _repairButtonDisabled = refs.RepairButtonDisabled;
 }
 
-void PrepareForWaveUI::ShowWidget(std::shared_ptr<const UIWidgetArgs> param) {
+void PrepareForWaveUI::ShowWidget(const std::shared_ptr<const UIWidgetArgs>& param) {
     UIWidget::ShowWidget(param);
     const auto* args = dynamic_cast<const PrepareForWaveUIEventArgs*>(param.get());
     if (args == nullptr) return;

@@ -28,7 +28,7 @@ public:
     };
     void SetSceneRefs(const SceneRefs& refs);
 
-    void ShowWidget(std::shared_ptr<const UIWidgetArgs> param) override;
+    void ShowWidget(const std::shared_ptr<const UIWidgetArgs>& param) override;
     // Bound to the repair button, which is reachable only in its usable look.
     void RepairBarricadesClick();
 

@@ -40,7 +40,7 @@ void SettingsUI::SetSceneRefs(const SceneRefs& refs) {
     for (std::size_t i = 0; i < ROW_COUNT; ++i) _values[i] = refs.Values[i];
 }
 
-void SettingsUI::ShowWidget(std::shared_ptr<const UIWidgetArgs> param) {
+void SettingsUI::ShowWidget(const std::shared_ptr<const UIWidgetArgs>& param) {
     UIWidget::ShowWidget(param);
     Refresh();
 }

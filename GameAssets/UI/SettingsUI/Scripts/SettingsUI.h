@@ -24,7 +24,7 @@ public:
     };
     void SetSceneRefs(const SceneRefs& refs);
 
-    void ShowWidget(std::shared_ptr<const UIWidgetArgs> param) override;
+    void ShowWidget(const std::shared_ptr<const UIWidgetArgs>& param) override;
     // Steps one setting by one notch (direction -1 or 1); switches flip either way.
     void Step(Row row, int direction);
     void Close();

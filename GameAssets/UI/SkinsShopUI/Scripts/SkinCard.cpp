@@ -14,6 +14,14 @@ void SkinCard::Setup(std::shared_ptr<const SkinInfo> skinInfo, CardCallback acti
     _onClick = std::move(action);
 }
 
+void SkinCard::ShowPicture(std::shared_ptr<const engine::Sprite> picture) {
+    if (!_preview || !_skinInfo) return;
+    if (picture)
+        _preview->Sprite = std::move(picture);
+    else
+        _preview->Sprite = _skinInfo->Preview();
+}
+
 void SkinCard::OnPointerClick(const engine::PointerEventData& /*eventData*/) {
     if (Selected()) return;
     if (_onClick) _onClick(*this);

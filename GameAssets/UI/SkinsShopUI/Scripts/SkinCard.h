@@ -26,6 +26,8 @@ public:
 
     void Setup(std::shared_ptr<const SkinInfo> skinInfo, CardCallback action);
     void OnPointerClick(const engine::PointerEventData& eventData) override;
+    // Shown instead of the skin's own picture while set; null goes back to it.
+    void ShowPicture(std::shared_ptr<const engine::Sprite> picture);
 
     const SkinInfo* GetSkinInfo() const { return _skinInfo.get(); }
     bool Selected() const;

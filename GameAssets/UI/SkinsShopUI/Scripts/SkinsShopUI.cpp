@@ -3,6 +3,7 @@
 #include "Engine/Core/World.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
+#include "GameAssets/Prefabs/UI/ShopPreviews.h"
 #include "GameAssets/Scripts/Dto/Player.h"
 #include "GameAssets/Scripts/Management/PrefsManager.h"
 #include "GameAssets/Scripts/Management/SkinManager.h"
@@ -24,9 +25,15 @@ void SkinsShopUI::SetSceneRefs(const SceneRefs& refs) {
     _buyButtonText = refs.BuyButtonText;
     _skinManager = refs.SkinManager;
     _saveNotice = refs.SaveNotice;
+    _previews = refs.Previews;
 }
 
 void SkinsShopUI::Start() {
+    SetUpCards();
+    if (IsActive()) ShowDrawnPictures();
+}
+
+void SkinsShopUI::SetUpCards() {
     const engine::Ref<SkinsShopUI> self(this);
     for (std::size_t index = 0; index < _skinInfos.size() && index < _skinCards.size(); ++index)
         if (SkinCard* card = _skinCards[index].Get())
@@ -35,14 +42,40 @@ void SkinsShopUI::Start() {
             });
 }
 
-void SkinsShopUI::ShowWidget(std::shared_ptr<const UIWidgetArgs> param) {
+void SkinsShopUI::ShowWidget(const std::shared_ptr<const UIWidgetArgs>& param) {
     UIWidget::ShowWidget(param);
     SaveNotice::Update(_saveNotice, GetWorld().Store());
     const auto* args = widget_helpers::As<SkinShopShowEventArgs>(param);
     if (args == nullptr || !args->PlayerData) return;
     _playerData = args->PlayerData;
     _onPurchaiseSuccess = args->OnPurchaiseSuccess;
+    ShowDrawnPictures();
     SelectCardBySkinId(_playerData->SkinID());
+}
+
+std::shared_ptr<const engine::Sprite> SkinsShopUI::PictureOf(const SkinInfo& skinInfo) {
+    std::shared_ptr<const engine::Sprite> drawn;
+    if (_previews && IsActive())
+        drawn = _previews->Skin(GetWorld(), skinInfo.SkinID(), _playerData ? _playerData->WeaponId() : "");
+    return drawn ? drawn : skinInfo.Preview();
+}
+
+void SkinsShopUI::ShowDrawnPictures() {
+    if (!_previews) return;
+    for (const auto& card : _skinCards)
+        if (SkinCard* c = card.Get(); c != nullptr && c->GetSkinInfo() != nullptr)
+            c->ShowPicture(PictureOf(*c->GetSkinInfo()));
+    if (const SkinCard* selected = _selectedCard.Get(); selected && selected->GetSkinInfo() && _previewImage)
+        _previewImage->Sprite = PictureOf(*selected->GetSkinInfo());
+}
+
+void SkinsShopUI::ReleasePictures() {
+    if (!_previews) return;
+    for (const auto& card : _skinCards)
+        if (SkinCard* c = card.Get()) c->ShowPicture(nullptr);
+    if (const SkinCard* selected = _selectedCard.Get(); selected && selected->GetSkinInfo() && _previewImage)
+        _previewImage->Sprite = selected->GetSkinInfo()->Preview();
+    _previews->Release();
 }
 
 void SkinsShopUI::SelectCardBySkinId(const std::string& skinID) {
@@ -72,7 +105,7 @@ bool SkinsShopUI::CanAfford(const SkinInfo& skinInfo) const {
 }
 
 void SkinsShopUI::ShowPreview(const SkinInfo& skinInfo) {
-    if (_previewImage) _previewImage->Sprite = skinInfo.Preview();
+    if (_previewImage) _previewImage->Sprite = PictureOf(skinInfo);
     SetText(_skinName, skinInfo.SkinName());
     if (_playerData && _playerData->GetGood(skinInfo.SkinID())) {
         SetActive(_buyButton, false);

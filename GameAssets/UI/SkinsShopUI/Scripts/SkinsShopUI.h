@@ -18,6 +18,7 @@ class Text;
 class Player;
 class SkinCard;
 class SkinManager;
+class ShopPreviews;
 
 // The skins shop: cards laid out in the scene, a large preview and one buy or apply button.
 class SkinsShopUI : public UIWidget {
@@ -33,11 +34,15 @@ public:
         ::SkinManager* SkinManager = nullptr;
         // Shown only while progress does not reach the disk.
         engine::Text* SaveNotice = nullptr;
+        // Pictures of the hero in each skin while the shop is open; empty keeps the skins' own.
+        std::shared_ptr<ShopPreviews> Previews;
     };
     void SetSceneRefs(const SceneRefs& refs);
 
     void Start() override;
-    void ShowWidget(std::shared_ptr<const UIWidgetArgs> param) override;
+    void ShowWidget(const std::shared_ptr<const UIWidgetArgs>& param) override;
+    // Goes back to the skins' own pictures and lets the drawn ones go (the next show draws them again).
+    void ReleasePictures();
     // Charges the price; does nothing unless the money is greater than the price.
     void BuySkin();
     void ApplySkin();
@@ -51,6 +56,10 @@ private:
     void ShowPreview(const SkinInfo& skinInfo);
     bool CanAfford(const SkinInfo& skinInfo) const;
     void DressAndSave();
+    void SetUpCards();
+    // The drawn picture of a skin with the hero's weapon, else the skin's own.
+    std::shared_ptr<const engine::Sprite> PictureOf(const SkinInfo& skinInfo);
+    void ShowDrawnPictures();
 
     std::vector<engine::Ref<SkinCard>> _skinCards;
     std::vector<std::shared_ptr<const SkinInfo>> _skinInfos;
@@ -61,6 +70,7 @@ private:
     engine::Ref<engine::Text> _buyButtonText;
     engine::Ref<SkinManager> _skinManager;
     engine::Ref<engine::Text> _saveNotice;
+    std::shared_ptr<ShopPreviews> _previews;
     engine::Ref<SkinCard> _selectedCard;
     std::shared_ptr<Player> _playerData;
     std::function<void()> _onPurchaiseSuccess;

@@ -144,9 +144,7 @@ void Zombie::RecieveDamage(float value, bool isCritical) {
 void Zombie::ApplyDamagedState(float /*damage*/) {
     if (_zombieHealth > 0.f) {
         ProcessState(ZombieState::Wounded);
-    } else if (!_canFall) {
-        ProcessState(ZombieState::Death);
-    } else if (GetWorld().Random().Range(0, 7) < 5 || _wasKnockedDown) {
+    } else if (!_canFall || GetWorld().Random().Range(0, 7) < 5 || _wasKnockedDown) {
         ProcessState(ZombieState::Death);
     } else {
         ProcessState(ZombieState::KnockDown);

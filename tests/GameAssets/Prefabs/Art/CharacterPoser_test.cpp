@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -162,8 +163,11 @@ TEST_F(PoserTest, EveryJointReachesItsRoutinesRotationExactlyWhenHeldOrChanged) 
         const art::Pose pose = art::PoseLibrary::Evaluate(step.routine, step.time, clock, poser.Style);
         for (std::size_t i = 0; i < art::JOINT_COUNT; ++i) {
             const engine::Vec3 angles = pose.Angles[i] + (i == 0 ? pose.BodyAngles : engine::Vec3(0.f));
-            EXPECT_EQ(model.Joint(std::string(art::JOINT_NAMES[i]))->transform().LocalRotation(),
-                      rest[i] * engine::math::Euler(angles))
+            const engine::Quat expected = rest[i] * engine::math::Euler(angles);
+            const engine::Quat posed =
+                model.Joint(std::string(art::JOINT_NAMES[i]))->transform().LocalRotation();
+            // Bit for bit, signs of zero included: what aims the hero's gun must not drift.
+            EXPECT_EQ(std::memcmp(&posed, &expected, sizeof(engine::Quat)), 0)
                 << step.routine << " " << art::JOINT_NAMES[i];
         }
     }

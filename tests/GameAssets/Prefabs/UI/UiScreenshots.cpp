@@ -14,6 +14,8 @@
 #include "GameAssets/Prefabs/Art/ArtData.h"
 #include "GameAssets/Prefabs/Art/DuskLighting.h"
 #include "GameAssets/Prefabs/Art/StreetBuilder.h"
+#include "GameAssets/Prefabs/Hero/ShopCatalog.h"
+#include "GameAssets/Prefabs/UI/ShopPreviews.h"
 #include "GameAssets/Prefabs/UI/UiScreens.h"
 #include "GameAssets/Scripts/Dto/GameInfo.h"
 #include "GameAssets/Scripts/Dto/Player.h"
@@ -24,14 +26,12 @@
 #include "GameAssets/UI/ControlButtonUI/Scripts/ControlButtonUIShowEventArgs.h"
 #include "GameAssets/UI/GameResultUI/Scripts/GameResultShowEventArgs.h"
 #include "GameAssets/UI/GameResultUI/Scripts/GameResultUI.h"
-#include "GameAssets/UI/GameShopUI/Scripts/GameShopGood.h"
 #include "GameAssets/UI/LootBoxUI/Scripts/LootBoxShowEventArgs.h"
 #include "GameAssets/UI/LootBoxUI/Scripts/LootBoxUI.h"
 #include "GameAssets/UI/MainMenuUI/Scripts/MainMenuUI.h"
 #include "GameAssets/UI/MainMenuUI/Scripts/MainMenuUIShowEventAction.h"
 #include "GameAssets/UI/PrepareForWaveUI/Scripts/PrepareForWaveUI.h"
 #include "GameAssets/UI/PrepareForWaveUI/Scripts/PrepareForWaveUIEventArgs.h"
-#include "GameAssets/UI/SkinsShopUI/Scripts/SkinInfo.h"
 #include "GameAssets/UI/SplashScreen/Scripts/SplashScreen.h"
 
 #include <cstdio>
@@ -71,25 +71,6 @@ void DuskBackdrop(engine::World& world, const DesignData& data) {
     lens.SetMainFlag(true);
 }
 
-std::vector<std::shared_ptr<const GameShopGood>> SampleGoods() {
-    auto good = [](std::string name, int price, std::string id, GoodCategory category) {
-        return std::make_shared<const GameShopGood>(nullptr, std::move(name), price, std::move(id), category);
-    };
-    return {good("PISTOL", 0, "weapon_0", GoodCategory::Weapon),
-            good("ASSAULT RIFLE", 900, "weapon_rifle", GoodCategory::Weapon),
-            good("SHOTGUN", 1500, "weapon_shotgun", GoodCategory::Weapon),
-            good("ROCKET LAUNCHER", 4000, "weapon_rocket", GoodCategory::Weapon),
-            good("SPIKE FENCE", 700, "fence_spikes", GoodCategory::BarricadeFence),
-            good("LAND MINE", 1100, "trap_mine", GoodCategory::BarricadeTrap),
-            good("GRENADE", 150, "grenade", GoodCategory::Consumables)};
-}
-
-std::vector<std::shared_ptr<const SkinInfo>> SampleSkins() {
-    return {std::make_shared<const SkinInfo>("skin_1", nullptr, 0, "ROOKIE"),
-            std::make_shared<const SkinInfo>("skin_2", nullptr, 2500, "SHERIFF"),
-            std::make_shared<const SkinInfo>("skin_3", nullptr, 6000, "MERCENARY")};
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -124,8 +105,9 @@ int main(int argc, char** argv) {
     const DesignData data;
     DuskBackdrop(world, data);
     UiSceneInputs inputs;
-    inputs.Goods = SampleGoods();
-    inputs.Skins = SampleSkins();
+    inputs.Goods = ShopCatalog::ReadGoods(data);
+    inputs.Skins = ShopCatalog::ReadSkins(data);
+    inputs.Previews = ShopPreviews::Read(data);
     const UiScreens screens = BuildGameScreens(world, data, inputs);
     UIManager& ui = *screens.Manager;
 

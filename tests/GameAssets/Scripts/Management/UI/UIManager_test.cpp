@@ -18,7 +18,7 @@ public:
     std::vector<std::string>* Calls = nullptr;
     std::shared_ptr<const UIWidgetArgs> LastParam;
 
-    void ShowWidget(std::shared_ptr<const UIWidgetArgs> param) override {
+    void ShowWidget(const std::shared_ptr<const UIWidgetArgs>& param) override {
         UIWidget::ShowWidget(param);
         LastParam = std::move(param);
         Note("show");

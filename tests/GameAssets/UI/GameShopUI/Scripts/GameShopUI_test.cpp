@@ -54,7 +54,8 @@ protected:
              .TrapsGrid = _traps,
              .ConsumablesGrid = _consumables,
              .BarricadeManager = _barricades.Manager,
-             .SaveNotice = _notice});
+             .SaveNotice = _notice,
+             .Previews = {}});
         _scene.Finish();
     }
 

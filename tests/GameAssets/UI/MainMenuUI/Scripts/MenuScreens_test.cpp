@@ -47,7 +47,8 @@ protected:
         _shop.SetSceneRefs({.CardPrefab = CardTemplate(),
                             .Goods = {std::make_shared<GameShopGood>(nullptr, "Grenade", 30, "grenade",
                                                                      GoodCategory::Consumables)},
-                            .ConsumablesGrid = &grid});
+                            .ConsumablesGrid = &grid,
+                            .Previews = {}});
         _scene.Finish();
     }
 

@@ -49,7 +49,8 @@ protected:
                             .BuyButton = buyButton,
                             .ApplyButton = applyButton,
                             .BuyButtonText = buyCaption,
-                            .SkinManager = skins});
+                            .SkinManager = skins,
+                            .Previews = {}});
         backend.StepFrame();
     }
     engine::Vec2 CardCentre(int i) const { return {200.f + 300.f * i, 600.f}; }
