@@ -3,6 +3,8 @@ JOBS ?= $(shell nproc)
 BUILD_RELEASE := build/release
 # CI builds with WERROR=ON: a warning fails the release build (GCC; the clang sanitizer build only warns).
 WERROR ?= OFF
+# Each target's sources compiled in batches (clean builds about three times cheaper); UNITY=OFF one by one.
+UNITY ?= ON
 .PHONY: deps configure build run package test lint asan sanitizer-player bench bench-window soak soak-asan soak-memory balance fuzz screenshots clean \
 	web serve-web web-test web-screenshots web-bench
 
@@ -10,7 +12,7 @@ deps:
 	@scripts/install-deps.sh
 
 $(BUILD_RELEASE)/build.ninja: CMakeLists.txt CMakePresets.json | deps
-	cmake --preset release -DDEADLANES_WERROR=$(WERROR)
+	cmake --preset release -DDEADLANES_WERROR=$(WERROR) -DDEADLANES_UNITY_BUILD=$(UNITY)
 
 configure: deps $(BUILD_RELEASE)/build.ninja
 
@@ -24,11 +26,14 @@ run: build
 package: build
 	cmake --build --preset release --target package
 
-# Every test, then a short soak of the sanitizer build of the automatic player (monkey sessions).
-test: build sanitizer-player
+# Every test, then a short soak of the sanitizer build of the automatic player (monkey sessions), then the
+# browser version in headless Chromium. The builds go side by side, since each has stretches that keep the
+# cores half idle (configure checks, links, downloads); the tests run one after the other.
+test: deps
+	$(MAKE) --no-print-directory -j 4 build sanitizer-player web tests/web/node_modules/.installed
 	scripts/run-tests.sh $(BUILD_RELEASE) $(JOBS)
 	scripts/soak.sh build/asan/Apps/deadlanes-autoplay 24 2 18000 $(JOBS)
-	$(MAKE) web-test
+	$(MAKE) --no-print-directory web-test
 
 # The browser version in build/web: its libraries are built once from Debian's source packages (build/web-deps).
 web: deps
@@ -52,11 +57,11 @@ web-screenshots: web tests/web/node_modules/.installed
 	node tests/web/browser-test.mjs --screenshots docs/screenshots
 
 asan: deps
-	cmake --preset asan
+	cmake --preset asan -DDEADLANES_UNITY_BUILD=$(UNITY)
 	cmake --build --preset asan -j $(JOBS)
 
 sanitizer-player: deps
-	cmake --preset asan
+	cmake --preset asan -DDEADLANES_UNITY_BUILD=$(UNITY)
 	cmake --build --preset asan -j $(JOBS) --target deadlanes-autoplay
 
 # clang-tidy's bugprone and performance checks (.clang-tidy) over the engine, the game and the programs; fails on

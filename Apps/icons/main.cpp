@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
             return 2;
         }
         const auto logo = ui_art::Logo(size, colors.Accent, colors.Warning);
-        engine::sdl::Image image{logo->Width(), logo->Height(), logo->Pixels()};
+        engine::sdl::RgbaImage image{logo->Width(), logo->Height(), logo->Pixels()};
         const auto path = folder / (std::to_string(size) + ".png");
         if (!engine::sdl::ScreenshotWriter::WritePng(image, path)) {
             std::fprintf(stderr, "deadlanes-icons: cannot write %s\n", path.string().c_str());

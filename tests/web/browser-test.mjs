@@ -180,13 +180,18 @@ async function main() {
       await check('landscape phone shows the menu filling the screen', async () => {
         await page.emulate(PHONE_LANDSCAPE);
         const size = await waitForState(page, (s) => s.screen === 'menu', 30000, 'the menu in landscape');
-        // The drawing buffer follows at the game's next frames.
-        await page.waitForFunction((w) => document.getElementById('canvas').width === 2 * w,
-                                   {timeout: 15000}, PHONE_LANDSCAPE.viewport.width).catch(() => {});
-        const canvas = await page.evaluate(() => {
+        // The page sizes the canvas's buffer on its next frame after the turn, which a loaded machine may
+        // not have drawn yet.
+        const readCanvas = () => page.evaluate(() => {
           const c = document.getElementById('canvas');
           return {width: c.width, height: c.height, css: [c.clientWidth, c.clientHeight]};
         });
+        let canvas = await readCanvas();
+        for (const deadline = Date.now() + 30000; Date.now() < deadline;) {
+          if (canvas.width === 2 * canvas.css[0] && canvas.height === 2 * canvas.css[1]) break;
+          await new Promise((done) => setTimeout(done, 200));
+          canvas = await readCanvas();
+        }
         expect(canvas.css[0] === PHONE_LANDSCAPE.viewport.width && canvas.css[1] === PHONE_LANDSCAPE.viewport.height,
                `canvas is ${canvas.css} CSS pixels`);
         // Drawn at 2x of its CSS size, not at the screen's 3x.

@@ -6,7 +6,7 @@
 namespace engine::sdl {
 
 namespace {
-Vec4 FogUniform(const RenderSettings& s) {
+Vec4 ParticleFogUniform(const RenderSettings& s) {
     const float mode = s.Fog == FogMode::Linear ? 1.f : (s.Fog == FogMode::Exponential ? 2.f : 0.f);
     return {mode, s.FogStart, s.FogEnd, s.FogDensity};
 }
@@ -56,7 +56,7 @@ int GlParticleRenderer::Draw(const std::vector<ParticleInstance>& particles, con
     _shader.Set("uCameraUp", Vec3(cameraToWorld[1]));
     _shader.Set("uCameraPosition", Vec3(cameraToWorld[3]));
     _shader.Set("uFogColor", settings.FogColor);
-    _shader.Set("uFog", FogUniform(settings));
+    _shader.Set("uFog", ParticleFogUniform(settings));
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

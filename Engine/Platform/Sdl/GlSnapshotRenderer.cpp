@@ -80,7 +80,7 @@ void main() {
 }
 )";
 
-Vec3 ToLinear(const Vec3& c) {
+Vec3 LinearColor(const Vec3& c) {
     return glm::pow(glm::max(c, Vec3(0.f)), Vec3(2.2f));
 }
 
@@ -249,11 +249,11 @@ void GlSnapshotRenderer::Draw(const SnapshotRequest& request, int width, int hei
     _studio.Set("uViewProjection", viewProjection);
     _studio.Set("uToKey", toKey);
     _studio.Set("uToFill", toFill);
-    _studio.Set("uKeyColor", ToLinear(light.keyColor));
-    _studio.Set("uFillColor", ToLinear(light.fillColor));
-    _studio.Set("uRimColor", ToLinear(light.rimColor));
-    _studio.Set("uAmbientSky", ToLinear(light.ambientSky));
-    _studio.Set("uAmbientGround", ToLinear(light.ambientGround));
+    _studio.Set("uKeyColor", LinearColor(light.keyColor));
+    _studio.Set("uFillColor", LinearColor(light.fillColor));
+    _studio.Set("uRimColor", LinearColor(light.rimColor));
+    _studio.Set("uAmbientSky", LinearColor(light.ambientSky));
+    _studio.Set("uAmbientGround", LinearColor(light.ambientGround));
     _studio.Set("uCameraPosition", view.position);
 
     // Opaque parts first, then see-through ones far to near.

@@ -11,8 +11,8 @@
 
 namespace engine::sdl {
 
-Image ScreenshotWriter::ReadBackBuffer(int width, int height) {
-    Image image;
+RgbaImage ScreenshotWriter::ReadBackBuffer(int width, int height) {
+    RgbaImage image;
     if (width <= 0 || height <= 0) return image;
     image.width = width;
     image.height = height;
@@ -30,7 +30,7 @@ Image ScreenshotWriter::ReadBackBuffer(int width, int height) {
     return image;
 }
 
-bool ScreenshotWriter::WritePng(const Image& image, const std::filesystem::path& path) {
+bool ScreenshotWriter::WritePng(const RgbaImage& image, const std::filesystem::path& path) {
     if (image.width <= 0 || image.height <= 0) return false;
     std::error_code error;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);

@@ -7,7 +7,7 @@
 namespace engine::sdl {
 
 // An RGBA image, rows from the top.
-struct Image {
+struct RgbaImage {
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba;
@@ -16,9 +16,9 @@ struct Image {
 // Reads the back buffer and writes PNG files.
 class ScreenshotWriter {
 public:
-    static Image ReadBackBuffer(int width, int height);
+    static RgbaImage ReadBackBuffer(int width, int height);
     // Creates missing folders; false when the file cannot be written.
-    static bool WritePng(const Image& image, const std::filesystem::path& path);
+    static bool WritePng(const RgbaImage& image, const std::filesystem::path& path);
 };
 
 }  // namespace engine::sdl

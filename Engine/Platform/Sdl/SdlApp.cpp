@@ -168,7 +168,7 @@ void SdlApp::DrawOverlays() {
 void SdlApp::TakeScreenshots(const glm::ivec2& drawable) {
     Display& display = _world.Service<Display>();
     if (!display.HasScreenshotRequests()) return;
-    const Image image = ScreenshotWriter::ReadBackBuffer(drawable.x, drawable.y);
+    const RgbaImage image = ScreenshotWriter::ReadBackBuffer(drawable.x, drawable.y);
     for (const auto& path : display.TakeScreenshotRequests()) {
         const bool saved = ScreenshotWriter::WritePng(image, path);
         if (saved) Log::Info("Screenshot saved to {}", path.string());

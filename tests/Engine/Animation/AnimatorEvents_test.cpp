@@ -14,7 +14,7 @@ using namespace engine;
 namespace {
 
 using Names = std::vector<std::string>;
-constexpr float FRAME = 0.25f;
+constexpr float EVENT_FRAME = 0.25f;
 
 // Writes down the events it hears.
 class Listener : public Component {
@@ -44,7 +44,7 @@ protected:
         return animator;
     }
     void Frames(int count) {
-        for (int i = 0; i < count; ++i) world.Step(FRAME);
+        for (int i = 0; i < count; ++i) world.Step(EVENT_FRAME);
     }
 
     Listener* listener = nullptr;

@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path FreshDir(const std::string& name) {
+fs::path FreshReplayDir(const std::string& name) {
     fs::path dir = fs::path(::testing::TempDir()) / ("replay-" + name);
     fs::remove_all(dir);
     fs::create_directories(dir);
@@ -73,8 +73,8 @@ void Feed(Input& input, const ScriptedFrame& frame, World& world) {
 }
 
 TEST(ReplayFormat, EverythingFedToTheWorldComesBackInOrder) {
-    const fs::path file = FreshDir("roundtrip") / "a.dlreplay";
-    World world(WorldConfig{.dataDirectory = FreshDir("roundtrip-world")});
+    const fs::path file = FreshReplayDir("roundtrip") / "a.dlreplay";
+    World world(WorldConfig{.dataDirectory = FreshReplayDir("roundtrip-world")});
     {
         ReplayRecorder recorder(file, SampleHeader());
         ASSERT_TRUE(recorder.IsOpen()) << recorder.Error();
@@ -107,8 +107,8 @@ TEST(ReplayFormat, EverythingFedToTheWorldComesBackInOrder) {
 }
 
 TEST(ReplayFormat, UnchangedScreenSizesAndFrameTimesCostNothingExtra) {
-    const fs::path file = FreshDir("compact") / "a.dlreplay";
-    World world(WorldConfig{.dataDirectory = FreshDir("compact-world")});
+    const fs::path file = FreshReplayDir("compact") / "a.dlreplay";
+    World world(WorldConfig{.dataDirectory = FreshReplayDir("compact-world")});
     std::uint64_t headerBytes = 0;
     {
         ReplayRecorder recorder(file, SampleHeader());
@@ -124,11 +124,11 @@ TEST(ReplayFormat, UnchangedScreenSizesAndFrameTimesCostNothingExtra) {
 }
 
 TEST(ReplayFormat, ACutFileKeepsEveryWholeFrameBeforeTheCut) {
-    const fs::path dir = FreshDir("cut");
+    const fs::path dir = FreshReplayDir("cut");
     const fs::path file = dir / "a.dlreplay";
     std::uint64_t headerBytes = 0;
     {
-        World world(WorldConfig{.dataDirectory = FreshDir("cut-world")});
+        World world(WorldConfig{.dataDirectory = FreshReplayDir("cut-world")});
         ReplayRecorder recorder(file, SampleHeader());
         headerBytes = recorder.BytesWritten();
         recorder.Attach(world.Input());
@@ -200,10 +200,10 @@ public:
 };
 
 TEST(ReplayPlayer, AWorldReplayedFromItsRecordingSeesTheSameFrames) {
-    const fs::path file = FreshDir("player") / "a.dlreplay";
+    const fs::path file = FreshReplayDir("player") / "a.dlreplay";
     std::vector<long long> original;
     {
-        World world(WorldConfig{.dataDirectory = FreshDir("player-a"), .seed = 77u});
+        World world(WorldConfig{.dataDirectory = FreshReplayDir("player-a"), .seed = 77u});
         ReplayRecorder recorder(
             file, {.gameVersion = std::string(GameVersion()), .seed = 77u, .source = "", .store = {}});
         recorder.Attach(world.Input());
@@ -221,7 +221,7 @@ TEST(ReplayPlayer, AWorldReplayedFromItsRecordingSeesTheSameFrames) {
     std::string error;
     auto replay = ReadReplayFile(file, GameVersion(), error);
     ASSERT_TRUE(replay) << error;
-    World world(WorldConfig{.dataDirectory = FreshDir("player-b"), .seed = replay->header.seed});
+    World world(WorldConfig{.dataDirectory = FreshReplayDir("player-b"), .seed = replay->header.seed});
     auto& trace = world.CreateObject("trace").AddComponent<InputTrace>();
     ReplayPlayer player(std::move(*replay));
     while (player.StepFrame(world)) {
@@ -231,7 +231,7 @@ TEST(ReplayPlayer, AWorldReplayedFromItsRecordingSeesTheSameFrames) {
 }
 
 TEST(ReplayFolder, KeepsOnlyTheNewestReplays) {
-    const fs::path dir = FreshDir("folder");
+    const fs::path dir = FreshReplayDir("folder");
     const ReplayFolder folder(dir);
     for (int i = 0; i < 25; ++i) {
         char name[64];
@@ -276,7 +276,7 @@ class ReplayCrashGuardDeathTest : public ::testing::TestWithParam<CrashCase> {};
 
 TEST_P(ReplayCrashGuardDeathTest, ACrashLeavesTheReplaySoFar) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const fs::path file = FreshDir(std::string("crash-") + GetParam().name) / "crash.dlreplay";
+    const fs::path file = FreshReplayDir(std::string("crash-") + GetParam().name) / "crash.dlreplay";
     EXPECT_DEATH(RecordThenDie(file, GetParam().signal),
                  "replay of this session so far is .*crash\\.dlreplay");
     std::string error;

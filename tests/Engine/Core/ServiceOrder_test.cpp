@@ -16,8 +16,8 @@ struct HookLog : Subsystem {
 };
 
 template <int ORDER>
-struct Recorder : Subsystem {
-    explicit Recorder(World& owner) : log(owner.Service<HookLog>().calls) {}
+struct ServiceRecorder : Subsystem {
+    explicit ServiceRecorder(World& owner) : log(owner.Service<HookLog>().calls) {}
     int FrameOrder() const override { return ORDER; }
     void PreUpdate() override { log.push_back("pre " + std::to_string(ORDER)); }
     void AfterGui() override { log.push_back("gui " + std::to_string(ORDER)); }
@@ -30,8 +30,8 @@ struct Maker : Subsystem {
     int FrameOrder() const override { return 20; }
     void PreUpdate() override {
         log.push_back("pre 20");
-        world.Service<Recorder<10>>();
-        world.Service<Recorder<30>>();
+        world.Service<ServiceRecorder<10>>();
+        world.Service<ServiceRecorder<30>>();
     }
     World& world;
     std::vector<std::string>& log;
@@ -40,9 +40,9 @@ struct Maker : Subsystem {
 class ServiceOrderTest : public WorldTest {};
 
 TEST_F(ServiceOrderTest, HooksRunByFrameOrderWhateverWasTouchedFirst) {
-    world.Service<Recorder<30>>();
-    world.Service<Recorder<10>>();
-    world.Service<Recorder<20>>();
+    world.Service<ServiceRecorder<30>>();
+    world.Service<ServiceRecorder<10>>();
+    world.Service<ServiceRecorder<20>>();
     Frames(1);
     EXPECT_EQ(world.Service<HookLog>().calls,
               (std::vector<std::string>{"pre 10", "pre 20", "pre 30", "gui 10", "gui 20", "gui 30"}));

@@ -17,7 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr float HUGE_DAMAGE = 1000000000.f;
+constexpr float LETHAL_DAMAGE = 1000000000.f;
 
 class GameControllerSavingTest : public SessionTest {
 protected:
@@ -54,7 +54,7 @@ protected:
         Press(START_BUTTON);
         ASSERT_TRUE(StepUntil([this] { return hud->IsActive(); }, 10.f));
         Session()->IncreaseMoney(money);
-        hero->RecieveDamage(HUGE_DAMAGE);
+        hero->RecieveDamage(LETHAL_DAMAGE);
         ASSERT_TRUE(StepUntil([this] { return result->IsActive(); }, 8.f));
     }
 
