@@ -76,21 +76,40 @@ bool IsWeaponLook(const std::string& look) {
     return std::find(looks.begin(), looks.end(), look) != looks.end();
 }
 
+bool HasModel(const std::string& icon) {
+    return icon == "grenade" || IsWeaponLook(icon) || icon == "spikes" || icon == "sandbags" ||
+           icon == "mine";
+}
+
 }  // namespace
 
 ShopPreviews::ShopPreviews(art::ArtData art, std::map<std::string, std::string> goodIcons,
                            std::map<std::string, std::string> weaponLooks,
-                           std::map<std::string, std::string> skinLooks)
+                           std::map<std::string, std::string> skinLooks, int picturesPerFrame)
     : _art(std::move(art)),
       _goodIcons(std::move(goodIcons)),
       _weaponLooks(std::move(weaponLooks)),
-      _skinLooks(std::move(skinLooks)) {}
+      _skinLooks(std::move(skinLooks)),
+      _picturesPerFrame(std::max(1, picturesPerFrame)) {}
 
-std::shared_ptr<ShopPreviews> ShopPreviews::Read(const DesignData& data) {
-    return std::make_shared<ShopPreviews>(art::ArtData(data),
-                                          ReadMap(design::Child(data.File("goods"), "goods"), "icon"),
-                                          ReadMap(design::Child(data.File("weapons"), "families"), "look"),
-                                          ReadMap(design::Child(data.File("skins"), "skins"), "look"));
+std::shared_ptr<ShopPreviews> ShopPreviews::Read(const DesignData& data, int picturesPerFrame) {
+    return std::make_shared<ShopPreviews>(
+        art::ArtData(data), ReadMap(design::Child(data.File("goods"), "goods"), "icon"),
+        ReadMap(design::Child(data.File("weapons"), "families"), "look"),
+        ReadMap(design::Child(data.File("skins"), "skins"), "look"), picturesPerFrame);
+}
+
+bool ShopPreviews::TakeTurn(const engine::World& world) {
+    if (const long long frame = world.Time().FrameCount(); frame != _frame) {
+        _frame = frame;
+        _drawnInFrame = 0;
+    }
+    if (_drawnInFrame >= _picturesPerFrame) {
+        ++_deferred;
+        return false;
+    }
+    ++_drawnInFrame;
+    return true;
 }
 
 std::shared_ptr<const engine::Sprite> ShopPreviews::Good(engine::World& world, const std::string& goodId) {
@@ -109,6 +128,11 @@ std::shared_ptr<const engine::Sprite> ShopPreviews::Picture(engine::World& world
     if (const auto it = _pictures.find(key); it != _pictures.end()) return it->second;
     auto& snapshots = world.Service<engine::ModelSnapshots>();
     if (!snapshots.CanRender()) return nullptr;
+    if (!HasModel(icon)) {
+        _pictures[key] = nullptr;
+        return nullptr;
+    }
+    if (!TakeTurn(world)) return nullptr;
 
     const Stage stage(world);
     engine::GameObject& root = stage.Root();
@@ -127,12 +151,9 @@ std::shared_ptr<const engine::Sprite> ShopPreviews::Picture(engine::World& world
         fence.Show(0);
         direction = Vec3(-0.45f, -0.55f, 1.f);
         fieldOfView = 28.f;
-    } else if (icon == "mine") {
+    } else {
         art::BarricadeModels::BuildMine(world, _art, &root);
         direction = Vec3(-0.45f, -0.85f, 0.7f);
-    } else {
-        _pictures[key] = nullptr;
-        return nullptr;
     }
     auto picture =
         ToSprite(snapshots.Render(Request(root, direction, GOOD_WIDTH, GOOD_HEIGHT, fieldOfView)), icon);
@@ -145,7 +166,7 @@ std::shared_ptr<const engine::Sprite> ShopPreviews::PictureHero(engine::World& w
                                                                 const std::string& weaponLook) {
     if (const auto it = _pictures.find(key); it != _pictures.end()) return it->second;
     auto& snapshots = world.Service<engine::ModelSnapshots>();
-    if (!snapshots.CanRender()) return nullptr;
+    if (!snapshots.CanRender() || !TakeTurn(world)) return nullptr;
 
     const Stage stage(world);
     engine::GameObject& root = stage.Root();

@@ -35,14 +35,22 @@ void GameShopUI::ShowWidget(const std::shared_ptr<const UIWidgetArgs>& param) {
     SaveNotice::Update(_saveNotice, GetWorld().Store());
 }
 
+void GameShopUI::Update() {
+    if (_picturesWaiting) ShowDrawnPictures();
+}
+
 void GameShopUI::ShowDrawnPictures() {
+    _picturesWaiting = false;
     if (!_previews) return;
+    const std::size_t deferred = _previews->Deferred();
     for (const auto& card : _shopCards)
         if (GameShopCardUI* c = card.Get(); c != nullptr && c->GoodInfo() != nullptr)
             c->ShowPicture(_previews->Good(GetWorld(), c->GoodInfo()->ID()));
+    _picturesWaiting = _previews->Deferred() != deferred;
 }
 
 void GameShopUI::ReleasePictures() {
+    _picturesWaiting = false;
     if (!_previews) return;
     for (const auto& card : _shopCards)
         if (GameShopCardUI* c = card.Get()) c->ShowPicture(nullptr);

@@ -39,6 +39,8 @@ public:
     void SetSceneRefs(const SceneRefs& refs);
 
     void ShowWidget(const std::shared_ptr<const UIWidgetArgs>& param) override;
+    // Picks up the pictures a busy frame left for later.
+    void Update() override;
     // Goes back to the goods' own pictures and lets the drawn ones go (the next show draws them again).
     void ReleasePictures();
 
@@ -62,6 +64,7 @@ private:
     engine::Ref<BarricadeManager> _barricadeManager;
     engine::Ref<engine::Text> _saveNotice;
     std::shared_ptr<ShopPreviews> _previews;
+    bool _picturesWaiting = false;
     engine::Ref<PlayerController> _player;
     std::vector<engine::Ref<GameShopCardUI>> _shopCards;
     std::shared_ptr<Player> _playerData;

@@ -55,12 +55,20 @@ void SkinsShopUI::ShowWidget(const std::shared_ptr<const UIWidgetArgs>& param) {
 
 std::shared_ptr<const engine::Sprite> SkinsShopUI::PictureOf(const SkinInfo& skinInfo) {
     std::shared_ptr<const engine::Sprite> drawn;
-    if (_previews && IsActive())
+    if (_previews && IsActive()) {
+        const std::size_t deferred = _previews->Deferred();
         drawn = _previews->Skin(GetWorld(), skinInfo.SkinID(), _playerData ? _playerData->WeaponId() : "");
+        if (_previews->Deferred() != deferred) _picturesWaiting = true;
+    }
     return drawn ? drawn : skinInfo.Preview();
 }
 
+void SkinsShopUI::Update() {
+    if (_picturesWaiting) ShowDrawnPictures();
+}
+
 void SkinsShopUI::ShowDrawnPictures() {
+    _picturesWaiting = false;
     if (!_previews) return;
     for (const auto& card : _skinCards)
         if (SkinCard* c = card.Get(); c != nullptr && c->GetSkinInfo() != nullptr)
@@ -70,6 +78,7 @@ void SkinsShopUI::ShowDrawnPictures() {
 }
 
 void SkinsShopUI::ReleasePictures() {
+    _picturesWaiting = false;
     if (!_previews) return;
     for (const auto& card : _skinCards)
         if (SkinCard* c = card.Get()) c->ShowPicture(nullptr);

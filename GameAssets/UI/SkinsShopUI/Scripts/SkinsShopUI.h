@@ -41,6 +41,8 @@ public:
 
     void Start() override;
     void ShowWidget(const std::shared_ptr<const UIWidgetArgs>& param) override;
+    // Picks up the pictures a busy frame left for later.
+    void Update() override;
     // Goes back to the skins' own pictures and lets the drawn ones go (the next show draws them again).
     void ReleasePictures();
     // Charges the price; does nothing unless the money is greater than the price.
@@ -57,7 +59,8 @@ private:
     bool CanAfford(const SkinInfo& skinInfo) const;
     void DressAndSave();
     void SetUpCards();
-    // The drawn picture of a skin with the hero's weapon, else the skin's own.
+    // The drawn picture of a skin with the hero's weapon, else the skin's own (for now, if the frame is
+    // busy).
     std::shared_ptr<const engine::Sprite> PictureOf(const SkinInfo& skinInfo);
     void ShowDrawnPictures();
 
@@ -71,6 +74,7 @@ private:
     engine::Ref<SkinManager> _skinManager;
     engine::Ref<engine::Text> _saveNotice;
     std::shared_ptr<ShopPreviews> _previews;
+    bool _picturesWaiting = false;
     engine::Ref<SkinCard> _selectedCard;
     std::shared_ptr<Player> _playerData;
     std::function<void()> _onPurchaiseSuccess;

@@ -39,16 +39,20 @@ public:
     }
 };
 
+// Asked directly, with room to draw everything in one frame unless a test says otherwise.
 class ShopPreviewsTest : public ::testing::Test {
 protected:
-    ShopPreviewsTest() { World.Service<engine::ModelSnapshots>().SetRenderer(&Renderer); }
+    explicit ShopPreviewsTest(int picturesPerFrame = 1000)
+        : Previews(ShopPreviews::Read(Data, picturesPerFrame)) {
+        World.Service<engine::ModelSnapshots>().SetRenderer(&Renderer);
+    }
     ~ShopPreviewsTest() override { World.Service<engine::ModelSnapshots>().SetRenderer(nullptr); }
 
     engine::World World{engine::WorldConfig{.dataDirectory = FreshDataDirectory()}};
     engine::HeadlessBackend Backend{World, 1.f / 60.f, 1280, 720};
     DesignData Data;
     RecordingRenderer Renderer;
-    std::shared_ptr<ShopPreviews> Previews = ShopPreviews::Read(Data);
+    std::shared_ptr<ShopPreviews> Previews;
 };
 
 TEST_F(ShopPreviewsTest, EachGoodAndSkinIsDrawnOnceFromItsModelAndKept) {
@@ -80,6 +84,37 @@ TEST_F(ShopPreviewsTest, EachGoodAndSkinIsDrawnOnceFromItsModelAndKept) {
     EXPECT_EQ(Renderer.requests.size(), afterGoods + 4);
 }
 
+TEST_F(ShopPreviewsTest, AFrameDrawsItsShareAndTheRestOnLaterFrames) {
+    const auto goods = ShopCatalog::ReadGoods(Data);
+    ASSERT_GT(goods.size(), 2u);
+    struct Case {
+        int picturesPerFrame;
+    };
+    for (const Case& c : {Case{1}, Case{2}}) {
+        SCOPED_TRACE(c.picturesPerFrame);
+        Renderer.requests.clear();
+        const auto previews = ShopPreviews::Read(Data, c.picturesPerFrame);
+        std::size_t frames = 0;
+        std::size_t drawn = 0;
+        while (drawn < goods.size() && frames <= goods.size()) {
+            const std::size_t before = Renderer.requests.size();
+            const std::size_t deferred = previews->Deferred();
+            drawn = 0;
+            for (const auto& good : goods)
+                if (previews->Good(World, good->ID())) ++drawn;
+            const std::size_t made = Renderer.requests.size() - before;
+            EXPECT_LE(made, static_cast<std::size_t>(c.picturesPerFrame));
+            // What was not drawn was turned away for now, not forgotten.
+            EXPECT_EQ(previews->Deferred() - deferred, goods.size() - drawn);
+            Backend.StepFrame();
+            ++frames;
+        }
+        EXPECT_EQ(drawn, goods.size());
+        EXPECT_EQ(Renderer.requests.size(), goods.size());  // each drawn once
+        EXPECT_EQ(frames, (goods.size() + c.picturesPerFrame - 1) / c.picturesPerFrame);
+    }
+}
+
 TEST_F(ShopPreviewsTest, TheModelsBuiltForPicturesLeaveTheScene) {
     const std::size_t before = World.FindObjectsOfType<engine::MeshRenderer>(true).size();
     Previews->Good(World, "weapon_1");
@@ -101,9 +136,10 @@ TEST_F(ShopPreviewsTest, NothingIsDrawnOrKeptWithoutARendererOrAModel) {
 }
 
 // The shops through the menu: each picture drawn once while the menu is up, flat ones and nothing kept after.
+// The game's own share of pictures per frame; the helpers step on until nothing is left to draw.
 class ShopScreensWithPreviewsTest : public ShopPreviewsTest {
 protected:
-    ShopScreensWithPreviewsTest() {
+    ShopScreensWithPreviewsTest() : ShopPreviewsTest(ShopPreviews::PICTURES_PER_FRAME) {
         UiSceneInputs inputs;
         inputs.Goods = ShopCatalog::ReadGoods(Data);
         inputs.Skins = ShopCatalog::ReadSkins(Data);
@@ -117,13 +153,22 @@ protected:
         args->PlayerData = Profile;
         Screens.Manager->ShowWidget<MainMenuUI>(args);
         Backend.StepFrame();
+        Settle();
     }
-    void Press(const std::string& menuButton) {
+    void Press(const std::string& menuButton, bool settle = true) {
         GameObject* button =
             Screens.MainMenu->gameObject().FindChild("MainMenuUIWindow/Buttons/" + menuButton);
         ASSERT_NE(button, nullptr) << menuButton;
         Backend.Click(button->GetComponent<engine::RectTransform>()->ScreenRect().Center());
         Backend.StepFrame();
+        if (settle) Settle();
+    }
+    // Steps frames until one draws nothing.
+    void Settle() {
+        for (std::size_t seen = 0; seen != Renderer.requests.size();) {
+            seen = Renderer.requests.size();
+            Backend.StepFrame();
+        }
     }
     static std::string PictureName(const GameObject& holder, const std::string& path) {
         const GameObject* found = holder.FindChild(path);
@@ -157,6 +202,49 @@ TEST_F(ShopScreensWithPreviewsTest, GoodsShopDrawsItsPicturesOnceAndKeepsThemWhi
     Press("ShopButton");
     EXPECT_TRUE(Screens.GoodsShop->IsActive());
     EXPECT_EQ(Renderer.requests.size(), drawn + ShopCatalog::ReadSkins(Data).size());
+}
+
+TEST_F(ShopScreensWithPreviewsTest, OpeningAShopDrawsAShareAFrameAndTheCardsPickUpTheRest) {
+    struct Case {
+        std::string button;
+        std::string cardsPath;
+        std::size_t cards;
+    };
+    const std::vector<Case> cases = {
+        {"ShopButton", "", ShopCatalog::ReadGoods(Data).size()},
+        {"SkinsButton", "SkinsShopUIWindow/Panel/Cards/", ShopCatalog::ReadSkins(Data).size()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        Screens.Manager->HideAll();
+        Backend.StepFrame();
+        ShowMenu();
+        Renderer.requests.clear();
+        const auto drawnCards = [&] {
+            std::size_t drawn = 0;
+            if (c.cardsPath.empty()) {
+                for (const auto& card : Screens.GoodsShop->ShopCards())
+                    if (Drawn(PictureName(card->gameObject(), "Preview"))) ++drawn;
+            } else {
+                for (std::size_t i = 1; i <= c.cards; ++i)
+                    if (Drawn(PictureName(Screens.SkinsShop->gameObject(),
+                                          c.cardsPath + "SkinCard" + std::to_string(i) + "/Preview")))
+                        ++drawn;
+            }
+            return drawn;
+        };
+        Press(c.button, false);
+        ASSERT_GT(c.cards, 1u);
+        EXPECT_LE(Renderer.requests.size(), static_cast<std::size_t>(ShopPreviews::PICTURES_PER_FRAME));
+        EXPECT_LT(drawnCards(), c.cards);  // the others keep their flat pictures for now
+        for (std::size_t frame = 0; frame < c.cards + 2; ++frame) {
+            const std::size_t before = Renderer.requests.size();
+            Backend.StepFrame();
+            EXPECT_LE(Renderer.requests.size() - before,
+                      static_cast<std::size_t>(ShopPreviews::PICTURES_PER_FRAME));
+        }
+        EXPECT_EQ(drawnCards(), c.cards);
+    }
 }
 
 TEST_F(ShopScreensWithPreviewsTest, SkinsShopShowsTheHeroInEachSkinAndLetsThePicturesGoWithTheMenu) {
