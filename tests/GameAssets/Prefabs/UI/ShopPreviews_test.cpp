@@ -233,9 +233,10 @@ TEST_F(ShopScreensWithPreviewsTest, OpeningAShopDrawsAShareAFrameAndTheCardsPick
             }
             return drawn;
         };
-        Press(c.button, false);
-        ASSERT_GT(c.cards, 1u);
-        EXPECT_LE(Renderer.requests.size(), static_cast<std::size_t>(ShopPreviews::PICTURES_PER_FRAME));
+        Press(c.button, false);  // the click's frame and the next
+        ASSERT_GT(c.cards, 2u);
+        EXPECT_LE(Renderer.requests.size(), 2u * ShopPreviews::PICTURES_PER_FRAME);
+        EXPECT_EQ(drawnCards(), Renderer.requests.size());
         EXPECT_LT(drawnCards(), c.cards);  // the others keep their flat pictures for now
         for (std::size_t frame = 0; frame < c.cards + 2; ++frame) {
             const std::size_t before = Renderer.requests.size();
