@@ -1,5 +1,5 @@
-// Simulation cost of one 60 Hz frame with 20, 100 and 300 live zombies. The zombies are placed the way the
-// cheat panel places them (the spawner's SpawnZombieOfType at the lanes' far ends, spread along them) in
+// Simulation cost of one 60 Hz frame with 20, 100, 300 and 1,000 live zombies. The zombies are placed the way
+// the cheat panel places them (the spawner's SpawnZombieOfType at the lanes' far ends, spread along them) in
 // a session started through the main menu of the real scenes. While the game's scenes cannot start a
 // session the benchmark runs on the code-built battlefield of the combat tests, and says so in its label.
 // The hero is made immortal and holds its fire (the cheat panel's god mode and shooting switch), so the
@@ -66,12 +66,16 @@ void BM_SimulationFrame(benchmark::State& state) {
     for (int i = 0; i < 10; ++i) field.Step();
     for (auto _ : state) field.Step();
     // Zombies alive at the end; mines and the like may have taken a few.
-    state.counters["zombies"] = static_cast<double>(field.Spawner->AliveCount());
+    const auto alive = static_cast<double>(field.Spawner->AliveCount());
+    state.counters["zombies"] = alive;
+    // Seconds of a frame per live zombie: flat from 20 to 1,000 when a zombie costs what it weighs.
+    state.counters["per_zombie"] = benchmark::Counter(
+        alive, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.SetLabel(field.Label);
 }
 
 void RegisterAndRun() {
-    for (const int count : {20, 100, 300})
+    for (const int count : {20, 100, 300, 1000})
         benchmark::RegisterBenchmark("BM_SimulationFrame", BM_SimulationFrame)
             ->Arg(count)
             ->Unit(benchmark::kMicrosecond)

@@ -2,6 +2,7 @@
 #   cmake -DROOT=<tree> -P CheckIncludeGraph.cmake          check, fail on the first layer's violations
 #   cmake -DROOT=<tree> -DTABLE=ON -P CheckIncludeGraph.cmake   print the graph as a markdown table
 cmake_policy(SET CMP0007 NEW)
+cmake_policy(SET CMP0057 NEW)
 # The rows mirror the libraries' links in Engine/, GameAssets/ and Apps/CMakeLists.txt.
 set(layers
     "Engine/Core|engine_core|-"
@@ -22,7 +23,8 @@ set(layers
 # Folders inside a library that must not include another: the templates do not include the scenes built
 # from them.
 set(forbidden "GameAssets/Prefabs|GameAssets/Scenes")
-# Third-party headers that only the library wrapping them may include.
+# Third-party headers that only the library wrapping them may include. A header of the wrapper that another
+# library includes is public, and neither it nor the wrapper's headers it includes may name them.
 set(private_headers "btBullet|Engine/Physics" "SDL|Engine/Platform/Sdl" "epoxy/|Engine/Platform/Sdl"
                     "imgui|Engine/Platform/Sdl")
 
@@ -53,6 +55,8 @@ foreach(row ${layers})
 endforeach()
 
 set(violations "")
+# "header|includer" for every include of a project header from another layer's folder.
+set(cross_includes "")
 foreach(row ${layers})
     string(REPLACE "|" ";" fields "${row}")
     list(GET fields 0 folder)
@@ -78,6 +82,9 @@ foreach(row ${layers})
         foreach(line ${includes})
             string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]*)[>\"].*" "\\1" header "${line}")
             if(header MATCHES "^(Engine|GameAssets|Apps)/")
+                if(NOT header MATCHES "^${folder}/")
+                    list(APPEND cross_includes "${header}|${relative}")
+                endif()
                 set(ok FALSE)
                 foreach(target_folder ${allowed})
                     if(header MATCHES "^${target_folder}/")
@@ -106,6 +113,54 @@ foreach(row ${layers})
             endforeach()
         endforeach()
     endforeach()
+endforeach()
+
+# The public headers of each wrapper, and the wrapper's headers they reach, keep its third-party headers out.
+set(wrappers "")
+foreach(entry ${private_headers})
+    string(REPLACE "|" ";" parts "${entry}")
+    list(GET parts 1 wrapper)
+    list(APPEND wrappers ${wrapper})
+endforeach()
+list(REMOVE_DUPLICATES wrappers)
+foreach(wrapper ${wrappers})
+    set(pending "")
+    set(seen "")
+    foreach(entry ${cross_includes})
+        string(REPLACE "|" ";" parts "${entry}")
+        list(GET parts 0 header)
+        list(GET parts 1 includer)
+        if(header MATCHES "^${wrapper}/" AND NOT header IN_LIST seen)
+            list(APPEND seen ${header})
+            list(APPEND pending "${header}|included by ${includer}")
+        endif()
+    endforeach()
+    while(pending)
+        list(POP_FRONT pending entry)
+        string(REPLACE "|" ";" parts "${entry}")
+        list(GET parts 0 header)
+        list(GET parts 1 reach)
+        if(NOT EXISTS "${ROOT}/${header}")
+            continue()
+        endif()
+        file(STRINGS "${ROOT}/${header}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+        foreach(line ${includes})
+            string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]*)[>\"].*" "\\1" included "${line}")
+            foreach(private ${private_headers})
+                string(REPLACE "|" ";" private_parts "${private}")
+                list(GET private_parts 0 prefix)
+                list(GET private_parts 1 owner)
+                if(owner STREQUAL wrapper AND included MATCHES "^${prefix}")
+                    list(APPEND violations
+                         "${header}, public (${reach}), includes ${included}, private to ${wrapper}")
+                endif()
+            endforeach()
+            if(included MATCHES "^${wrapper}/" AND NOT included IN_LIST seen)
+                list(APPEND seen ${included})
+                list(APPEND pending "${included}|through ${header}")
+            endif()
+        endforeach()
+    endwhile()
 endforeach()
 
 if(violations)

@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -97,10 +98,10 @@ int RunBusyWaveBenchmark(engine::sdl::SdlApp& app, engine::World& world, long lo
                         passes[p] / static_cast<double>(times.size()));
         std::printf("\n");
     }
-    if (const auto* renderer = app.Renderer()) {
-        const engine::sdl::RenderQuality quality = renderer->Quality();
+    if (const std::optional<engine::sdl::RenderQuality> quality = app.Quality()) {
         std::printf("scene %dx%d (render scale %.2f), shadows every %d frames, MSAA %dx\n", stats.sceneWidth,
-                    stats.sceneHeight, quality.renderScale, quality.shadowUpdateInterval, stats.msaaSamples);
+                    stats.sceneHeight, quality->renderScale, quality->shadowUpdateInterval,
+                    stats.msaaSamples);
     }
     auto* spawner = world.FindObjectOfType<ZombieSpawner>();
     std::printf("live zombies %zu, visible renderers %d, particles %d, draw calls %d, resident %lld kB, %s\n",

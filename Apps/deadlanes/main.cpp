@@ -16,8 +16,8 @@
 #include "Engine/Render/RenderSettings.h"
 #include "GameAssets/Design/DesignData.h"
 #include "GameAssets/Scenes/GameScenes.h"
-#include "WindowFigures.h"
 #include "GameAssets/Scripts/Management/SettingsManager.h"
+#include "WindowFigures.h"
 
 #include <unistd.h>
 
@@ -202,7 +202,7 @@ int main(int argc, char** argv) {
     }
     if (!options.screenshot.empty()) config.fixedDeltaTime = 1.f / 60.f;
     if (!capture && !options.demo) {
-        settings.TakeOverRendering(SettingsManager::AutoQualityFromData(data->File("quality")));
+        settings.TakeOverRendering(SettingsManager::AutoQualityFromData(*data));
         if (options.msaa)
             world.Service<engine::RenderSettings>().MsaaSamples = static_cast<int>(*options.msaa);
     }
@@ -212,12 +212,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "deadlanes: %s\n", app.Error().c_str());
         return 1;
     }
-    if (auto* renderer = app.Renderer()) {
-        if (options.renderScale > 0.f) renderer->SetRenderScale(options.renderScale);
-        if (options.shadowInterval > 0)
-            renderer->SetShadowUpdateInterval(static_cast<int>(options.shadowInterval));
-        renderer->SetPassTiming(options.passTimes && (options.benchWave || options.idleMenuSeconds > 0));
-    }
+    if (options.renderScale > 0.f) app.SetRenderScale(options.renderScale);
+    if (options.shadowInterval > 0) app.SetShadowUpdateInterval(static_cast<int>(options.shadowInterval));
+    app.SetPassTiming(options.passTimes && (options.benchWave || options.idleMenuSeconds > 0));
     // An installed copy carries its fonts beside its data.
     const std::filesystem::path fonts = data->Folder().parent_path() / "fonts";
     app.AddInitHook([fonts](engine::World& w) {

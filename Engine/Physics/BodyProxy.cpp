@@ -222,7 +222,7 @@ bool BodyProxy::ChildPosesChanged() const {
 
 void BodyProxy::AddToWorld() {
     if (_body && !_body->isInWorld())
-        _world.addRigidBody(_body.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+        _world.addRigidBody(_body.get(), btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
 }
 
 void BodyProxy::RemoveFromWorld() {

@@ -2,6 +2,7 @@
 
 #include "Engine/Physics/BulletIncludes.h"
 #include "Engine/Physics/Collider.h"
+#include "Engine/Physics/LayerMask.h"
 #include "Engine/Physics/PairFilter.h"
 #include "Engine/Physics/PoseChain.h"
 
@@ -51,6 +52,8 @@ public:
     void SetInWorld(bool inWorld) { _inWorld = inWorld; }
     std::size_t Slot() const { return _slot; }
     void SetSlot(std::size_t slot) { _slot = slot; }
+    // The layers under which the physics world holds it waiting for a sync.
+    LayerMask& PendingLayers() { return _pendingLayers; }
 
     // Where the collider was at the last physics step, for sweeping what moved since.
     bool HasStepTransform() const { return _hasStepTransform; }
@@ -77,6 +80,7 @@ private:
     BodyProxy* _body = nullptr;
     btTransform _stepTransform = btTransform::getIdentity();
     std::size_t _slot = 0;
+    LayerMask _pendingLayers = NO_LAYERS;
     bool _hasStepTransform = false;
     bool _inWorld = false;
     bool _valuesChanged = true;

@@ -31,10 +31,4 @@ std::size_t LayerRoster::Count(LayerMask mask) const {
     return count;
 }
 
-void LayerRoster::Collect(LayerMask mask, std::vector<ColliderProxy*>& out) const {
-    for (std::size_t layer = 0; layer < LAYER_COUNT; ++layer)
-        if (MaskContains(mask, static_cast<int>(layer)))
-            out.insert(out.end(), _byLayer[layer].begin(), _byLayer[layer].end());
-}
-
 }  // namespace engine

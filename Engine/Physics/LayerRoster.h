@@ -22,7 +22,7 @@ public:
     void Remove(ColliderProxy& proxy);
 
     std::size_t Count(LayerMask mask) const;
-    void Collect(LayerMask mask, std::vector<ColliderProxy*>& out) const;
+    const std::vector<ColliderProxy*>& OnLayer(std::size_t layer) const { return _byLayer.at(layer); }
 
 private:
     std::array<std::vector<ColliderProxy*>, LAYER_COUNT> _byLayer;

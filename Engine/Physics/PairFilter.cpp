@@ -19,6 +19,10 @@ bool PairFilter::Allows(const ProxyInfo& a, const ProxyInfo& b) const {
 }
 
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
+    // Colliders carry their layer as group and the layers it touches as mask, bodies every bit.
+    if ((a->m_collisionFilterGroup & b->m_collisionFilterMask) == 0 ||
+        (b->m_collisionFilterGroup & a->m_collisionFilterMask) == 0)
+        return false;
     const ProxyInfo* infoA = InfoOf(a);
     const ProxyInfo* infoB = InfoOf(b);
     return infoA != nullptr && infoB != nullptr && Allows(*infoA, *infoB);

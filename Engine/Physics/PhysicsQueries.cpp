@@ -246,25 +246,33 @@ bool PhysicsQueries::BoxCast(const Vec3& center, const Vec3& halfExtents, const 
     const float length = ClampDistance(maxDistance);
     const Vec3 half(shape::SafeExtent(halfExtents.x), shape::SafeExtent(halfExtents.y),
                     shape::SafeExtent(halfExtents.z));
-    btBoxShape box(ToBullet(half));
-    box.setMargin(std::min(0.04f, std::min({half.x, half.y, half.z}) * 0.25f));
+    // Casts of one size in a row (a crowd's enemy search) share the box.
+    if (!_box || _boxHalf != half) {
+        _box = std::make_unique<btBoxShape>(ToBullet(half));
+        _box->setMargin(std::min(0.04f, std::min({half.x, half.y, half.z}) * 0.25f));
+        _boxHalf = half;
+    }
+    btBoxShape& box = *_box;
     const Quat orientation = glm::normalize(rotation);
     const btTransform from = ToBullet(center, orientation);
     const QueryFilter filter{mask, triggers};
 
-    // A collider that the box already overlaps is hit at once: the nearest to the box's centre wins.
-    btCollisionObject probe;
-    probe.setCollisionShape(&box);
-    probe.setWorldTransform(from);
-    OverlapCollector overlaps(probe, filter);
     btVector3 startMin, startMax, endMin, endMax;
     box.getAabb(from, startMin, startMax);
     const btTransform to = ToBullet(center + unit * length, orientation);
     box.getAabb(to, endMin, endMax);
     startMin.setMin(endMin);
     endMax.setMax(startMax);
-    std::vector<ColliderProxy*> few;
+    std::vector<ColliderProxy*>& few = _few;
     const bool direct = FewCandidates(mask, startMin, endMax, few);
+    // Nothing on the mask near the box's path (a zombie with nothing ahead): no overlap, no hit.
+    if (direct && few.empty()) return false;
+
+    // A collider that the box already overlaps is hit at once: the nearest to the box's centre wins.
+    btCollisionObject probe;
+    probe.setCollisionShape(&box);
+    probe.setWorldTransform(from);
+    OverlapCollector overlaps(probe, filter);
     if (direct) {
         for (ColliderProxy* candidate : few)
             if (filter.Accept(candidate->Object().getBroadphaseHandle()))
@@ -337,13 +345,17 @@ void PhysicsQueries::SweepMover(ColliderProxy& mover, const btTransform& from, c
 
 bool PhysicsQueries::FewCandidates(LayerMask mask, const btVector3& min, const btVector3& max,
                                    std::vector<ColliderProxy*>& out) const {
+    out.clear();
     if (_roster.Count(mask) > FEW_CANDIDATES) return false;
-    _roster.Collect(mask, out);
-    std::erase_if(out, [&](ColliderProxy* candidate) {
-        const btBroadphaseProxy* handle = candidate->Object().getBroadphaseHandle();
-        return !candidate->InWorld() || handle == nullptr ||
-               !TestAabbAgainstAabb2(min, max, handle->m_aabbMin, handle->m_aabbMax);
-    });
+    for (std::size_t layer = 0; layer < LayerRoster::LAYER_COUNT; ++layer) {
+        if (!MaskContains(mask, static_cast<int>(layer))) continue;
+        for (ColliderProxy* candidate : _roster.OnLayer(layer)) {
+            const btBroadphaseProxy* handle = candidate->Object().getBroadphaseHandle();
+            if (candidate->InWorld() && handle != nullptr &&
+                TestAabbAgainstAabb2(min, max, handle->m_aabbMin, handle->m_aabbMax))
+                out.push_back(candidate);
+        }
+    }
     std::sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->Id() < b->Id(); });
     return true;
 }

@@ -6,6 +6,7 @@
 #include "Engine/Physics/RaycastHit.h"
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -64,6 +65,9 @@ private:
     btCollisionWorld& _world;
     const PairFilter& _filter;
     const LayerRoster& _roster;
+    mutable std::vector<ColliderProxy*> _few;  // FewCandidates' list, kept to spare an allocation a cast
+    mutable std::unique_ptr<btBoxShape> _box;  // the last box cast's shape, and its half extents
+    mutable Vec3 _boxHalf{0.f};
 };
 
 }  // namespace engine

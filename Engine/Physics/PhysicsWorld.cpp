@@ -68,39 +68,64 @@ void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
 
 bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, LayerMask mask,
                            RaycastHit& hit, QueryTriggers triggers) {
-    SyncTransforms();
+    SyncChanges(mask, true);
     return _queries->Raycast(origin, direction, maxDistance, mask, triggers, hit);
 }
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vec3& origin, const Vec3& direction, float maxDistance,
                                                  LayerMask mask, QueryTriggers triggers) {
-    SyncTransforms();
+    SyncChanges(mask, true);
     return _queries->RaycastAll(origin, direction, maxDistance, mask, triggers);
 }
 
 bool PhysicsWorld::BoxCast(const Vec3& center, const Vec3& halfExtents, const Vec3& direction,
                            const Quat& rotation, float maxDistance, LayerMask mask, RaycastHit& hit,
                            QueryTriggers triggers) {
-    SyncTransforms();
+    SyncChanges(mask, true);
     return _queries->BoxCast(center, halfExtents, direction, rotation, maxDistance, mask, triggers, hit);
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vec3& center, float radius, LayerMask mask,
                                                    QueryTriggers triggers) {
-    SyncTransforms();
+    SyncChanges(mask, true);
     return _queries->OverlapSphere(center, radius, mask, triggers);
 }
 
 void PhysicsWorld::SyncTransforms() {
-    SyncChanges(true);
+    SyncChanges(ALL_LAYERS, true);
 }
 
-void PhysicsWorld::SyncChanges(bool updateBounds) {
+void PhysicsWorld::Defer(ColliderProxy& proxy) {
+    const auto file = [this, &proxy](int layer) {
+        if (layer < 0 || layer >= static_cast<int>(_pendingByLayer.size())) return;
+        if (MaskContains(proxy.PendingLayers(), layer)) return;  // once, however often it moves meanwhile
+        _pendingByLayer[static_cast<std::size_t>(layer)].push_back(&proxy);
+        proxy.PendingLayers() |= LayerBit(layer);
+        _pendingLayers |= LayerBit(layer);
+    };
+    const int layer = proxy.Owner().gameObject().Layer();
+    file(layer);
+    if (proxy.Info().Layer != layer) file(proxy.Info().Layer);
+}
+
+void PhysicsWorld::SyncChanges(LayerMask mask, bool updateBounds) {
     _world.TakeChangedObjects(_changedObjects);
-    if (_changedObjects.empty() && _pendingSync.empty()) return;
-    _syncBatch.swap(_pendingSync);
-    _pendingSync.clear();
-    for (const GameObject* object : _changedObjects) _index.CollectSubtree(*object, _syncBatch);
+    for (const GameObject* object : _changedObjects) {
+        _syncBatch.clear();
+        _index.CollectSubtree(*object, _syncBatch);
+        for (ColliderProxy* proxy : _syncBatch) Defer(*proxy);
+    }
+    _syncBatch.clear();
+    const LayerMask due = _pendingLayers & mask;
+    if (due == NO_LAYERS) return;
+    for (std::size_t layer = 0; layer < _pendingByLayer.size(); ++layer) {
+        if (!MaskContains(due, static_cast<int>(layer))) continue;
+        auto& pending = _pendingByLayer[layer];
+        for (ColliderProxy* proxy : pending) proxy->PendingLayers() &= ~LayerBit(static_cast<int>(layer));
+        _syncBatch.insert(_syncBatch.end(), pending.begin(), pending.end());
+        pending.clear();
+    }
+    _pendingLayers &= ~due;
     // In slot order, as when every collider was synced: re-filtered colliders rejoin Bullet in that order.
     std::sort(_syncBatch.begin(), _syncBatch.end(),
               [](const ColliderProxy* a, const ColliderProxy* b) { return a->Slot() < b->Slot(); });
@@ -109,16 +134,22 @@ void PhysicsWorld::SyncChanges(bool updateBounds) {
     _syncBatch.clear();
 }
 
+std::size_t PhysicsWorld::PendingSyncCount() const {
+    std::size_t count = 0;
+    for (const auto& pending : _pendingByLayer) count += pending.size();
+    return count;
+}
+
 void PhysicsWorld::ColliderChanged(Collider& collider) {
     ColliderProxy* proxy = collider._proxy;
     if (proxy == nullptr) return;
     proxy->MarkValuesChanged();
-    _pendingSync.push_back(proxy);
+    Defer(*proxy);
 }
 
 void PhysicsWorld::PhysicsStep(float fixedDeltaTime) {
     if (!(fixedDeltaTime > 0.f)) return;
-    SyncChanges(false);
+    SyncChanges(ALL_LAYERS, false);
     std::vector<PendingSweep> sweeps;
     CollectKinematicSweeps(sweeps);
     for (auto& body : _bodies) body->BeforeStep(fixedDeltaTime);
@@ -150,7 +181,9 @@ void PhysicsWorld::Unregister(Collider& collider) {
     collider._proxy = nullptr;
     _index.Remove(*proxy);
     _roster.Remove(*proxy);
-    std::erase(_pendingSync, proxy);
+    for (std::size_t layer = 0; layer < _pendingByLayer.size(); ++layer)
+        if (MaskContains(proxy->PendingLayers(), static_cast<int>(layer)))
+            std::erase(_pendingByLayer[layer], proxy);
     _tracker->Forget(*proxy);
     if (proxy->Body()) proxy->Body()->Detach(*proxy);
     RemoveFromWorld(*proxy);
@@ -222,8 +255,11 @@ void PhysicsWorld::UpdateAttachments(GameObject& root) {
 
 void PhysicsWorld::AddToWorld(ColliderProxy& proxy) {
     if (proxy.InWorld()) return;
-    _dynamics->addCollisionObject(&proxy.Object(), btBroadphaseProxy::DefaultFilter,
-                                  btBroadphaseProxy::AllFilter);
+    // The layer is the broadphase group and the layers it touches the mask, so that the pair filter turns
+    // away a crowd on a layer that does not touch itself from the proxies alone.
+    const int layer = proxy.Info().Layer;
+    _dynamics->addCollisionObject(&proxy.Object(), static_cast<int>(LayerBit(layer)),
+                                  static_cast<int>(_layers.Row(layer)));
     proxy.SetInWorld(true);
 }
 

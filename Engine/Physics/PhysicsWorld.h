@@ -14,6 +14,7 @@
 #include "Engine/Physics/Rigidbody.h"
 #include "Engine/Physics/SphereCollider.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -43,8 +44,9 @@ class World;
 // An object's layer decides what it touches (see SetLayerCollision) and which queries see it.
 //
 // Queries see the current transforms, even between steps, and ignore triggers unless asked, as well as
-// objects waiting for destruction. A ray ignores a collider that contains its origin; a box cast reports a
-// collider that the box already overlaps at its start, at distance 0.
+// objects waiting for destruction; a query brings only the colliders on its own layers up to date. A ray
+// ignores a collider that contains its origin; a box cast reports a collider that the box already overlaps at
+// its start, at distance 0.
 class PhysicsWorld final : public Subsystem {
 public:
     int FrameOrder() const override { return ServiceOrder::PHYSICS; }
@@ -78,6 +80,8 @@ public:
     void PhysicsStep(float fixedDeltaTime) override;
 
     std::size_t ColliderCount() const { return _colliders.size(); }
+    // Colliders held back by queries on other layers until a query on theirs or the next step.
+    std::size_t PendingSyncCount() const;
 
     // Called by colliders and bodies as they are enabled and disabled.
     void Register(Collider& collider);
@@ -89,10 +93,12 @@ public:
     void ColliderChanged(Collider& collider);
 
 private:
-    // Syncs the colliders on objects that changed since the last sync, and on their descendants, and
-    // those whose values changed. Bullet's step updates every object's bounds itself; queries need them
-    // updated here.
-    void SyncChanges(bool updateBounds);
+    // Syncs the colliders on the layers in mask that sit on objects changed since they were last synced
+    // (or below them), and those whose values changed; the others wait for a later sync. Bullet's step
+    // updates every object's bounds itself; queries need them updated here.
+    void SyncChanges(LayerMask mask, bool updateBounds);
+    // Files a collider under its object's layer, and under the layer Bullet knows it by when that differs.
+    void Defer(ColliderProxy& proxy);
     void SyncCollider(ColliderProxy& proxy, bool updateBounds);
     void UpdateAttachment(ColliderProxy& proxy);
     void UpdateAttachments(GameObject& root);
@@ -120,7 +126,8 @@ private:
     std::vector<std::unique_ptr<BodyProxy>> _bodies;
     ColliderIndex _index;
     LayerRoster _roster;
-    std::vector<ColliderProxy*> _pendingSync;  // colliders whose values changed, then the batch to sync
+    std::array<std::vector<ColliderProxy*>, 32> _pendingByLayer;  // colliders waiting for a sync
+    LayerMask _pendingLayers = NO_LAYERS;
     std::vector<ColliderProxy*> _syncBatch;
     std::vector<GameObject*> _changedObjects;
     std::uint32_t _nextId = 1;

@@ -1,6 +1,7 @@
 #include "GameAssets/Design/DesignData.h"
 
 #include "Engine/Core/Log.h"
+#include "GameAssets/Design/DataShapes.h"
 
 #include <algorithm>
 #include <fstream>
@@ -63,16 +64,28 @@ DesignData::DesignData(const fs::path& folder) : _folder(folder) {
                                entry.path().string());
             continue;
         }
-        _files[entry.path().stem().string()] = std::move(parsed);
+        const std::string stem = entry.path().stem().string();
+        if (const design::Shape* shape = DataShapes::Of(stem)) {
+            _warnings += design::CheckShape(parsed, *shape, entry.path().filename().string());
+            design::FillDefaults(parsed, *shape);
+        }
+        _files[stem] = std::move(parsed);
     }
     if (ec) engine::Log::Error("Data folder {} cannot be read: {}", folder.string(), ec.message());
+    for (const std::string& stem : DataShapes::Files()) {
+        if (_files.count(stem) > 0) continue;
+        engine::Json defaults = engine::Json::object();
+        design::FillDefaults(defaults, *DataShapes::Of(stem));
+        _defaultsOfMissing[stem] = std::move(defaults);
+    }
 }
 
 const engine::Json& DesignData::File(const std::string& file) const {
     const auto it = _files.find(file);
     if (it != _files.end()) return it->second;
     engine::Log::Error("Data file {}.json is missing in {}", file, _folder.string());
-    return EmptyObject();
+    const auto defaults = _defaultsOfMissing.find(file);
+    return defaults != _defaultsOfMissing.end() ? defaults->second : EmptyObject();
 }
 
 namespace design {
@@ -164,51 +177,105 @@ engine::Vec4 Color(const engine::Json& node, const char* key, const engine::Vec4
     return fallback;
 }
 
-int CheckShape(const engine::Json& record, std::initializer_list<Member> shape, const std::string& where) {
+namespace {
+bool FitsType(const engine::Json& v, ValueType type) {
+    switch (type) {
+        case ValueType::Number:
+            return v.is_number();
+        case ValueType::Integer:
+            return v.is_number_integer();
+        case ValueType::Bool:
+            return v.is_boolean();
+        case ValueType::Text:
+            return v.is_string();
+        case ValueType::List:
+            return v.is_array();
+        case ValueType::Record:
+        case ValueType::Records:
+            return v.is_object();
+        case ValueType::Color:
+            return TryColor(v).has_value();
+        case ValueType::Paint:
+            return v.is_string() || TryColor(v).has_value();
+        case ValueType::Curve:
+            return IsCurve(v);
+        case ValueType::Vector:
+            return v.is_array() && v.size() == 3 &&
+                   std::all_of(v.begin(), v.end(), [](const engine::Json& c) { return c.is_number(); });
+    }
+    return false;
+}
+
+const Member* FindMember(const Shape& shape, const std::string& name) {
+    const auto it = std::find_if(shape.begin(), shape.end(), [&](const Member& m) { return name == m.Name; });
+    return it == shape.end() ? nullptr : &*it;
+}
+
+// Calls visit(child, childShape, childWhere) for each record below `value` that `member` describes.
+template <typename Json, typename Visit>
+void ForEachNestedRecord(Json& value, const Member& member, const std::string& where, Visit&& visit) {
+    if (member.Members == nullptr) return;
+    if (member.Type == ValueType::Record && value.is_object()) {
+        visit(value, *member.Members, where);
+    } else if (member.Type == ValueType::List && value.is_array()) {
+        for (std::size_t i = 0; i < value.size(); ++i)
+            visit(value[i], *member.Members, where + "[" + std::to_string(i) + "]");
+    } else if (member.Type == ValueType::Records && value.is_object()) {
+        for (auto it = value.begin(); it != value.end(); ++it)
+            visit(it.value(), *member.Members, where + " \"" + it.key() + "\"");
+    }
+}
+}  // namespace
+
+int CheckShape(const engine::Json& record, const Shape& shape, const std::string& where) {
     if (!record.is_object()) return 0;
     int warnings = 0;
     for (auto it = record.begin(); it != record.end(); ++it) {
-        const auto member = std::find_if(shape.begin(), shape.end(),
-                                         [&](const design::Member& m) { return it.key() == m.Name; });
-        if (member == shape.end()) {
+        const Member* member = FindMember(shape, it.key());
+        if (member == nullptr) {
             engine::Log::Warning("{} has a member \"{}\" that nothing reads", where, it.key());
             ++warnings;
             continue;
         }
         const engine::Json& v = it.value();
-        bool fits = false;
-        switch (member->Type) {
-            case ValueType::Number:
-                fits = v.is_number();
-                break;
-            case ValueType::Integer:
-                fits = v.is_number_integer();
-                break;
-            case ValueType::Bool:
-                fits = v.is_boolean();
-                break;
-            case ValueType::Text:
-                fits = v.is_string();
-                break;
-            case ValueType::List:
-                fits = v.is_array();
-                break;
-            case ValueType::Record:
-                fits = v.is_object();
-                break;
-            case ValueType::Color:
-                fits = TryColor(v).has_value();
-                break;
-            case ValueType::Curve:
-                fits = IsCurve(v);
-                break;
-        }
-        if (!fits) {
+        if (!FitsType(v, member->Type)) {
             engine::Log::Warning("{}: member \"{}\" has the wrong type ({})", where, it.key(), v.dump());
             ++warnings;
+            continue;
         }
+        ForEachNestedRecord(
+            v, *member, where + " \"" + it.key() + "\"",
+            [&](const engine::Json& child, const Shape& childShape, const std::string& childWhere) {
+                if (!child.is_object()) {
+                    engine::Log::Warning("{} is {} where a record is expected", childWhere, child.dump());
+                    ++warnings;
+                    return;
+                }
+                warnings += CheckShape(child, childShape, childWhere);
+            });
     }
     return warnings;
+}
+
+void FillDefaults(engine::Json& record, const Shape& shape) {
+    if (!record.is_object()) return;
+    for (const Member& member : shape) {
+        const auto it = record.find(member.Name);
+        if (!member.Default.is_null() && (it == record.end() || !FitsType(*it, member.Type)))
+            record[member.Name] = member.Default;
+        // A missing or mistyped record whose members have defaults is made from them.
+        const auto present = record.find(member.Name);
+        const bool made = member.Type == ValueType::Record && member.Members != nullptr &&
+                          (present == record.end() || !present->is_object());
+        if (made) record[member.Name] = engine::Json::object();
+        const auto filled = record.find(member.Name);
+        if (filled == record.end()) continue;
+        ForEachNestedRecord(*filled, member, "",
+                            [](engine::Json& child, const Shape& childShape, const std::string&) {
+                                FillDefaults(child, childShape);
+                            });
+        if (made && filled->empty()) record.erase(filled);
+    }
 }
 
 }  // namespace design

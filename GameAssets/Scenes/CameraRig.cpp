@@ -10,10 +10,10 @@
 namespace {
 
 engine::GameObject& PoseMarker(engine::World& world, engine::GameObject& parent, const char* name,
-                               const engine::Json& pose, engine::Vec3 position, engine::Vec3 rotation) {
+                               const engine::Json& pose) {
     engine::GameObject& marker = world.CreateObject(name, &parent);
-    marker.transform().SetPosition(design::Vec3(pose, "position", position));
-    marker.transform().SetRotation(engine::math::Euler(design::Vec3(pose, "rotation", rotation)));
+    marker.transform().SetPosition(design::Vec3(pose, "position"));
+    marker.transform().SetRotation(engine::math::Euler(design::Vec3(pose, "rotation")));
     return marker;
 }
 
@@ -23,32 +23,29 @@ CameraController& CameraRig::Build(engine::World& world, const DesignData& data,
                                    engine::GameObject& views3d) {
     const engine::Json& values = data.File("camera");
     engine::GameObject& markers = world.CreateObject("camera_poses");
-    engine::GameObject& menu = PoseMarker(world, markers, "menu_pose", design::Child(values, "menu"),
-                                          {5.5f, 2.6f, -5.5f}, {8, -32, 0});
-    engine::GameObject& game =
-        PoseMarker(world, markers, "game_pose", design::Child(values, "game"), {0, 6.2f, -7.4f}, {24, 0, 0});
-    engine::GameObject& rage =
-        PoseMarker(world, markers, "rage_pose", design::Child(values, "rage"), {0, 4.2f, -5.2f}, {16, 0, 0});
+    engine::GameObject& menu = PoseMarker(world, markers, "menu_pose", design::Child(values, "menu"));
+    engine::GameObject& game = PoseMarker(world, markers, "game_pose", design::Child(values, "game"));
+    engine::GameObject& rage = PoseMarker(world, markers, "rage_pose", design::Child(values, "rage"));
 
     // The controller moves the rig; the shake moves the camera inside it up and down.
     engine::GameObject& rig = world.CreateObject("camera_rig");
     engine::GameObject& cameraObject = world.CreateObject("main_camera", &rig);
     auto& camera = cameraObject.AddComponent<engine::Camera>();
     camera.SetMainFlag(true);
-    camera.SetFieldOfView(design::Float(values, "fieldOfView", 55.f));
-    camera.SetClipPlanes(design::Float(values, "nearClip", 0.3f), design::Float(values, "farClip", 160.f));
+    camera.SetFieldOfView(design::Float(values, "fieldOfView"));
+    camera.SetClipPlanes(design::Float(values, "nearClip"), design::Float(values, "farClip"));
 
     auto& shake = rig.AddComponent<ShakeTransform>();
     const engine::Json& shakeValues = design::Child(values, "shake");
     shake._shakeCurve = design::Curve(shakeValues, "keys", engine::AnimationCurve::Constant(0.f, 1.f, 0.f));
-    shake._shakeKoeff = design::Float(shakeValues, "factor", 0.05f);
+    shake._shakeKoeff = design::Float(shakeValues, "factor");
     shake._transform = &cameraObject;
 
     auto& controller = rig.AddComponent<CameraController>();
     controller._start = &menu;
     controller._inGamePosition = &game;
     controller._inRagePosition = &rage;
-    controller._moveSpeed = design::Float(values, "moveSpeed", 1.6f);
+    controller._moveSpeed = design::Float(values, "moveSpeed");
     controller._inGame3dViewsRoot = &views3d;
     controller._cameraShake = &shake;
     return controller;

@@ -8,10 +8,10 @@
 
 LineController& LaneBuilder::Build(engine::World& world, const DesignData& data) {
     const engine::Json& lanes = design::Child(data.File("world"), "lanes");
-    const int count = design::Int(lanes, "count", 3);
-    const float spacing = design::Float(lanes, "spacing", 3.f);
-    const float startZ = design::Float(lanes, "startZ", 0.f);
-    const float endZ = design::Float(lanes, "endZ", 46.f);
+    const int count = design::Int(lanes, "count");
+    const float spacing = design::Float(lanes, "spacing");
+    const float startZ = design::Float(lanes, "startZ");
+    const float endZ = design::Float(lanes, "endZ");
 
     engine::GameObject& root = world.CreateObject(LineController::TAG);
     root.SetTag(LineController::TAG);

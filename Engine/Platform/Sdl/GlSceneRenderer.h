@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Platform/Sdl/FrameStats.h"
 #include "Engine/Platform/Sdl/GlLabelRenderer.h"
 #include "Engine/Platform/Sdl/GlMeshCache.h"
 #include "Engine/Platform/Sdl/GlParticleRenderer.h"
@@ -20,32 +21,6 @@ class World;
 }  // namespace engine
 
 namespace engine::sdl {
-
-// Passes of a frame whose cost can be measured (SetPassTiming).
-enum class FramePass { Shadow, Sky, Opaque, Transparent, Particles, Resolve, Interface, Swap, Count };
-inline constexpr std::array<const char*, static_cast<int>(FramePass::Count)> FRAME_PASS_NAMES{
-    "shadow", "sky", "opaque", "transparent", "particles", "resolve", "interface", "swap"};
-
-struct FrameStats {
-    int drawCalls = 0;
-    int visibleRenderers = 0;
-    int shadowCasters = 0;
-    int particles = 0;
-    int labels = 0;
-    int msaaSamples = 0;
-    int sceneWidth = 0;  // size the 3D scene was drawn at before it was stretched to the window
-    int sceneHeight = 0;
-    bool sceneRedrawn = false;  // false: the last picture of the scene was shown again
-    // Milliseconds each pass took to finish, when pass timing is on.
-    std::array<double, static_cast<int>(FramePass::Count)> passMilliseconds{};
-};
-
-// How the scene is drawn; every value 0 lets the renderer choose for the machine (see DefaultQuality).
-struct RenderQuality {
-    float renderScale = 0.f;       // share of the window's width and height the scene is drawn at
-    int shadowUpdateInterval = 0;  // the sun's view is redrawn every this many frames
-    int msaaSamples = 0;           // samples per pixel (1: none)
-};
 
 // Forward renderer: sky gradient, sun shadow map with filtered lookups, lit instanced meshes with ambient
 // light and fog, see-through meshes, particles, then 3D labels; multisampled where the driver allows. On a

@@ -2,10 +2,15 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/World.h"
+#include "Engine/Platform/Sdl/FontAtlasTexture.h"
+#include "Engine/Platform/Sdl/GlSceneRenderer.h"
 #include "Engine/Platform/Sdl/ScreenshotWriter.h"
+#include "Engine/Platform/Sdl/SdlEventPump.h"
 #include "Engine/Render/Display.h"
 #include "Engine/Render/RenderSettings.h"
 
+#include <SDL.h>
+#include <epoxy/gl.h>
 #include <imgui.h>
 #include <imgui_impl_opengl3.h>
 #include <imgui_impl_sdl.h>
@@ -13,7 +18,11 @@
 
 namespace engine::sdl {
 
-SdlApp::SdlApp(World& world, SdlAppConfig config) : _world(world), _config(std::move(config)) {}
+SdlApp::SdlApp(World& world, SdlAppConfig config)
+    : _world(world),
+      _config(std::move(config)),
+      _events(std::make_unique<SdlEventPump>()),
+      _fontTexture(std::make_unique<FontAtlasTexture>()) {}
 
 SdlApp::~SdlApp() {
     _renderer.reset();
@@ -74,8 +83,28 @@ void SdlApp::RunInitHooks() {
     for (const Hook& hook : hooks) Guarded("Init hook", [&] { hook(_world); });
     // Fonts added after the first frame need the device objects made again.
     if (_fontsUploaded) ImGui_ImplOpenGL3_DestroyDeviceObjects();
-    _fontTexture.Upload();
+    _fontTexture->Upload();
     _fontsUploaded = true;
+}
+
+const FrameStats& SdlApp::Stats() const {
+    return _renderer ? _renderer->Stats() : _noStats;
+}
+
+void SdlApp::SetRenderScale(float scale) {
+    if (_renderer) _renderer->SetRenderScale(scale);
+}
+
+void SdlApp::SetShadowUpdateInterval(int frames) {
+    if (_renderer) _renderer->SetShadowUpdateInterval(frames);
+}
+
+std::optional<RenderQuality> SdlApp::Quality() const {
+    return _renderer ? std::optional<RenderQuality>(_renderer->Quality()) : std::nullopt;
+}
+
+void SdlApp::SetPassTiming(bool on) {
+    if (_renderer) _renderer->SetPassTiming(on);
 }
 
 void SdlApp::SetFullscreen(bool fullscreen) {
@@ -129,7 +158,7 @@ bool SdlApp::RunFrame() {
     RunInitHooks();
 
     Input& input = _driver ? *_controls : _world.Input();
-    if (!_events.Pump(input, _window)) _quit = true;
+    if (!_events->Pump(input, _window)) _quit = true;
     SyncDisplay();
     const glm::ivec2 drawable = _window.DrawableSize();
     input.SetScreenSize(drawable.x, drawable.y);

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "Engine/Platform/Sdl/FontAtlasTexture.h"
 #include "Engine/Platform/Sdl/FramePacer.h"
-#include "Engine/Platform/Sdl/GlSceneRenderer.h"
-#include "Engine/Platform/Sdl/SdlEventPump.h"
+#include "Engine/Platform/Sdl/FrameStats.h"
 #include "Engine/Platform/Sdl/SdlWindow.h"
 
 #include <functional>
@@ -13,10 +11,15 @@
 #include <vector>
 
 namespace engine {
+class Input;
 class World;
-}
+}  // namespace engine
 
 namespace engine::sdl {
+
+class FontAtlasTexture;
+class GlSceneRenderer;
+class SdlEventPump;
 
 struct SdlAppConfig {
     std::string title = "Dead Lanes";
@@ -72,9 +75,14 @@ public:
     void ToggleFullscreen();
     bool IsFullscreen() const { return _window.IsFullscreen(); }
 
-    const FrameStats& Stats() const { return _renderer ? _renderer->Stats() : _noStats; }
-    // The scene renderer once Init succeeded (quality setters, pass timing), else null.
-    GlSceneRenderer* Renderer() { return _renderer.get(); }
+    const FrameStats& Stats() const;
+    // The scene's quality, once Init succeeded (before, the setters do nothing and Quality is empty); 0
+    // goes back to the machine's default.
+    void SetRenderScale(float scale);
+    void SetShadowUpdateInterval(int frames);
+    std::optional<RenderQuality> Quality() const;
+    // Waits for each pass to finish and records its time in Stats() (measurements only: it stalls).
+    void SetPassTiming(bool on);
     long long FramesRun() const { return _frames; }
     // Wall-clock seconds the last frame took, from its start to the end of the swap.
     double LastFrameSeconds() const { return _lastFrameSeconds; }
@@ -91,10 +99,10 @@ private:
     World& _world;
     SdlAppConfig _config;
     SdlWindow _window;
-    SdlEventPump _events;
+    std::unique_ptr<SdlEventPump> _events;
     FramePacer _pacer;
     std::unique_ptr<GlSceneRenderer> _renderer;
-    FontAtlasTexture _fontTexture;
+    std::unique_ptr<FontAtlasTexture> _fontTexture;
     std::vector<Hook> _pendingInitHooks;
     std::vector<Hook> _overlays;
     FrameDriver _driver;

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Log.h"
 
+#include <SDL.h>
 #include <epoxy/gl.h>
 
 #include <algorithm>
@@ -131,6 +132,10 @@ Vec2 SdlWindow::FramebufferScale() const {
     if (window.x <= 0 || window.y <= 0) return Vec2(1.f);
     return Vec2(static_cast<float>(drawable.x) / static_cast<float>(window.x),
                 static_cast<float>(drawable.y) / static_cast<float>(window.y));
+}
+
+void SdlWindow::Swap() {
+    SDL_GL_SwapWindow(_window);
 }
 
 bool SdlWindow::IsFullscreen() const {

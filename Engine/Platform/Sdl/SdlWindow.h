@@ -2,9 +2,10 @@
 
 #include "Engine/Core/MathUtil.h"
 
-#include <SDL.h>
 #include <optional>
 #include <string>
+
+struct SDL_Window;
 
 namespace engine::sdl {
 
@@ -31,7 +32,8 @@ public:
     bool IsOpen() const { return _window != nullptr; }
 
     SDL_Window* Handle() const { return _window; }
-    SDL_GLContext Context() const { return _context; }
+    // The OpenGL context (an SDL_GLContext).
+    void* Context() const { return _context; }
     // Pixels of the back buffer.
     glm::ivec2 DrawableSize() const;
     // Window points (mouse coordinates).
@@ -44,13 +46,13 @@ public:
 
     bool IsFullscreen() const;
     void SetFullscreen(bool fullscreen);
-    void Swap() { SDL_GL_SwapWindow(_window); }
+    void Swap();
 
 private:
     void Close();
 
     SDL_Window* _window = nullptr;
-    SDL_GLContext _context = nullptr;
+    void* _context = nullptr;
     bool _videoInitialised = false;
     bool _vsync = false;
     glm::ivec2 _windowedSize{0};  // size to go back to when leaving full screen

@@ -5,8 +5,12 @@
 #include "GameAssets/Zombies/Common/Scripts/Zombie.h"
 
 void DeathDust::Update() {
-    const Zombie* zombie = GetComponent<Zombie>();
-    if (zombie == nullptr) return;
+    const Zombie* zombie = _zombie.Get();
+    if (zombie == nullptr) {
+        _zombie = GetComponent<Zombie>();
+        zombie = _zombie.Get();
+        if (zombie == nullptr) return;
+    }
     const bool dead = zombie->CurrentState() == ZombieState::Death;
     // A body raised again by a necromancer can die a second time.
     if (dead && !_played && _dust)

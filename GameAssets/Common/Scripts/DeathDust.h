@@ -1,7 +1,10 @@
 #pragma once
 
 #include "Engine/Core/Component.h"
+#include "Engine/Core/Object.h"
 #include "Engine/Core/Template.h"
+
+class Zombie;
 
 // A puff of dust and debris where a zombie on the same object dies, so that a kill reads from far away.
 // It only watches the zombie's state.
@@ -13,5 +16,6 @@ public:
     void Update() override;
 
 private:
+    engine::Ref<Zombie> _zombie;  // found once: a look-up through the object's components every frame adds up
     bool _played = false;
 };

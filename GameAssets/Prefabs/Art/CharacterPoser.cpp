@@ -7,8 +7,10 @@
 #include "GameAssets/Prefabs/Art/CharacterModels.h"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 
 namespace art {
 
@@ -19,11 +21,40 @@ engine::Quat Follow(const engine::Quat& from, const engine::Quat& to, float amou
     return glm::normalize(from * (1.f - amount) + near * amount);
 }
 
+// Bit for bit: a joint whose angles did not change keeps the very rotation it had.
+bool SameBits(float a, float b) {
+    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
+bool SameBits(const engine::Vec3& a, const engine::Vec3& b) {
+    return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
+}
+
+// The turns of engine::math::Euler, one axis at a time: Euler(angles) == turns[1] * turns[0] * turns[2].
+constexpr std::array<engine::Vec3, 3> EULER_AXES{engine::math::Right, engine::math::Up,
+                                                 engine::math::Forward};
+engine::Quat AxisTurn(float degrees, int axis) {
+    return glm::angleAxis(glm::radians(degrees), EULER_AXES[static_cast<std::size_t>(axis)]);
+}
+
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
 }
 }  // namespace
+
+CharacterPoser::Choice CharacterPoser::Choice::Of(std::string name) {
+    Choice choice;
+    choice.Routine = PoseLibrary::Find(name);
+    choice.Sided = name == "strafe" || name == "hero_run";
+    if (choice.Sided) {
+        choice.Left = name + "_left";
+        choice.Right = name + "_right";
+        choice.LeftRoutine = PoseLibrary::Find(choice.Left);
+        choice.RightRoutine = PoseLibrary::Find(choice.Right);
+    }
+    choice.Name = std::move(name);
+    return choice;
+}
 
 void CharacterPoser::MapState(const std::string& state, const std::string& routine, int layer) {
     const int index = layer == 1 ? 1 : 0;
@@ -45,7 +76,7 @@ void CharacterPoser::MapStates(const engine::Json& map) {
 }
 
 void CharacterPoser::ForceRoutine(std::string routine, float speed, float startTime) {
-    _forcedRoutine = std::move(routine);
+    _forced = Choice::Of(std::move(routine));
     _forcedSpeed = speed;
     _forcedTime = startTime;
 }
@@ -60,25 +91,26 @@ std::string CharacterPoser::RoutineFor(const std::string& state, int layer) cons
     return {};
 }
 
-const std::string& CharacterPoser::CachedRoutineFor(const std::string& state, int layer) {
+const CharacterPoser::Choice& CharacterPoser::CachedRoutineFor(const std::string& state, int layer) {
     StateRoutine& last = _lastRoutines[layer == 1 ? 1 : 0];
-    if (!last.Valid || last.State != state) last = {state, RoutineFor(state, layer), true};
+    if (!last.Valid || last.State != state) last = {state, Choice::Of(RoutineFor(state, layer)), true};
     return last.Routine;
 }
 
 void CharacterPoser::BindJoints() {
     for (std::size_t i = 0; i < JOINT_COUNT; ++i) {
         engine::GameObject* joint = gameObject().FindDescendant(JOINT_NAMES[i]);
-        _joints[i] = joint == nullptr ? Bound{}
-                                      : Bound{joint, joint->transform().LocalRotation(),
-                                              joint->transform().LocalPosition()};
+        _jointObjects[i] = joint;
+        _restRotations[i] = joint == nullptr ? engine::math::Identity() : joint->transform().LocalRotation();
+        _restPositions[i] = joint == nullptr ? engine::Vec3(0.f) : joint->transform().LocalPosition();
+        _hasTarget[i] = false;
     }
     _bound = true;
 }
 
 std::size_t CharacterPoser::BoundJointCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(_joints.begin(), _joints.end(), [](const Bound& joint) { return bool(joint.Object); }));
+    return static_cast<std::size_t>(std::count_if(_jointObjects.begin(), _jointObjects.end(),
+                                                  [](const auto& joint) { return bool(joint); }));
 }
 
 void CharacterPoser::Start() {
@@ -113,30 +145,32 @@ void CharacterPoser::Apply(float deltaTime) {
     if (!std::isfinite(deltaTime) || deltaTime < 0.f) deltaTime = 0.f;
     _clock += deltaTime;
 
-    std::string lowerRoutine = _defaultRoutine;
+    const Choice* lowerChoice = &_default;
     float lowerTime = _clock;
-    std::string upperRoutine;
+    int upperRoutine = PoseLibrary::UNKNOWN;
     float upperTime = 0.f;
     float upperWeight = 0.f;
 
-    if (!_forcedRoutine.empty()) {
+    if (!_forced.Name.empty()) {
         _forcedTime += deltaTime * _forcedSpeed;
-        lowerRoutine = _forcedRoutine;
+        lowerChoice = &_forced;
         lowerTime = _forcedTime;
     } else if (engine::Animator* animator = FindAnimator()) {
-        const std::string& routine = CachedRoutineFor(animator->CurrentStateName(0), 0);
-        if (!routine.empty()) {
-            lowerRoutine = routine;
+        const Choice& routine = CachedRoutineFor(animator->CurrentStateName(0), 0);
+        if (!routine.Name.empty()) {
+            lowerChoice = &routine;
             lowerTime = animator->NormalizedTime(0);
         }
         if (animator->LayerCount() > 1) {
-            upperRoutine = CachedRoutineFor(animator->CurrentStateName(1), 1);
+            const Choice& upper = CachedRoutineFor(animator->CurrentStateName(1), 1);
+            upperRoutine = upper.Routine;
             upperTime = animator->NormalizedTime(1);
-            upperWeight = upperRoutine.empty() ? 0.f : animator->GetLayerWeight(1);
+            upperWeight = upper.Name.empty() ? 0.f : animator->GetLayerWeight(1);
         }
     }
-    lowerRoutine = Sided(lowerRoutine, FindAnimator(), deltaTime);
-    _currentRoutine = lowerRoutine;
+    const std::string* lowerName = nullptr;
+    const int lowerRoutine = Sided(*lowerChoice, FindAnimator(), deltaTime, lowerName);
+    _currentRoutine = *lowerName;
     const Pose lower = PoseLibrary::Evaluate(lowerRoutine, lowerTime, _clock, Style);
     if (upperWeight > 0.f) {
         const Pose upper = PoseLibrary::Evaluate(upperRoutine, upperTime, _clock, Style);
@@ -146,13 +180,14 @@ void CharacterPoser::Apply(float deltaTime) {
     }
 }
 
-std::string CharacterPoser::Sided(const std::string& routine, const engine::Animator* animator,
-                                  float deltaTime) {
+int CharacterPoser::Sided(const Choice& choice, const engine::Animator* animator, float deltaTime,
+                          const std::string*& name) {
     const engine::Vec3 position = transform().Position();
     const engine::Vec3 moved = _hasLastPosition ? position - _lastPosition : engine::Vec3(0.f);
     _lastPosition = position;
     _hasLastPosition = true;
-    if (routine != "strafe" && routine != "hero_run") return routine;
+    name = &choice.Name;
+    if (!choice.Sided) return choice.Routine;
     const float sideways = glm::dot(moved, transform().Right());
     if (deltaTime > 0.f && std::abs(sideways) > 1e-4f) {
         _side = sideways < 0.f ? -1.f : 1.f;
@@ -160,26 +195,35 @@ std::string CharacterPoser::Sided(const std::string& routine, const engine::Anim
         const int value = animator->GetInteger(DirectionParameter);
         if (value != 0) _side = value < 0 ? -1.f : 1.f;
     }
-    return routine + (_side < 0.f ? "_left" : "_right");
+    name = _side < 0.f ? &choice.Left : &choice.Right;
+    return _side < 0.f ? choice.LeftRoutine : choice.RightRoutine;
 }
 
 void CharacterPoser::PoseJoints(const Pose& lower, const Pose* upper, float upperWeight, float deltaTime) {
     const float follow = Smoothing <= 0.f ? 1.f : 1.f - std::exp(-Smoothing * deltaTime);
     constexpr JointId body("body");
     for (std::size_t i = 0; i < JOINT_COUNT; ++i) {
-        const Bound& joint = _joints[i];
-        engine::GameObject* object = joint.Object.Get();
+        engine::GameObject* object = _jointObjects[i].Get();
         if (object == nullptr) continue;
         const JointId id(i);
-        engine::Vec3 angles = lower.Angle(id);
+        engine::Vec3 angles = lower.Angles[i];
         if (upper != nullptr && PoseLibrary::IsUpperBody(id))
-            angles = engine::math::Lerp(angles, upper->Angle(id), upperWeight);
-        engine::Vec3 position = joint.RestPosition;
+            angles = engine::math::Lerp(angles, upper->Angles[i], upperWeight);
+        engine::Vec3 position = _restPositions[i];
         if (i == body.Index) {
             angles += lower.BodyAngles;
             position += lower.BodyOffset;
         }
-        const engine::Quat target = joint.RestRotation * engine::math::Euler(angles);
+        if (!_hasTarget[i] || !SameBits(angles, _targetAngles[i])) {
+            auto& turns = _axisTurns[i];
+            for (int axis = 0; axis < 3; ++axis)
+                if (!_hasTarget[i] || !SameBits(angles[axis], _targetAngles[i][axis]))
+                    turns[static_cast<std::size_t>(axis)] = AxisTurn(angles[axis], axis);
+            _targetAngles[i] = angles;
+            _targetRotations[i] = _restRotations[i] * (turns[1] * turns[0] * turns[2]);
+            _hasTarget[i] = true;
+        }
+        const engine::Quat& target = _targetRotations[i];
         auto& t = object->transform();
         const engine::Quat rotation = follow >= 1.f ? target : Follow(t.LocalRotation(), target, follow);
         if (rotation != t.LocalRotation()) t.SetLocalRotation(rotation);

@@ -38,7 +38,7 @@ public:
     void MapState(const std::string& state, const std::string& routine, int layer = 0);
     // {"State": "routine", ...}; layer-1 entries under "layer1".
     void MapStates(const engine::Json& map);
-    void SetDefaultRoutine(std::string routine) { _defaultRoutine = std::move(routine); }
+    void SetDefaultRoutine(std::string routine) { _default = Choice::Of(std::move(routine)); }
     // Shows one routine regardless of the animator (previews, gallery), from `startTime` on at `speed`
     // passes per second. Empty name ends it.
     void ForceRoutine(std::string routine, float speed = 1.f, float startTime = 0.f);
@@ -59,22 +59,28 @@ public:
     void Apply(float deltaTime);
 
 private:
-    struct Bound {
-        engine::Ref<engine::GameObject> Object;
-        engine::Quat RestRotation;
-        engine::Vec3 RestPosition;
+    // A routine name with its place in the pose library; "strafe" and "hero_run" also name their two sides.
+    struct Choice {
+        std::string Name;
+        int Routine = PoseLibrary::UNKNOWN;
+        bool Sided = false;
+        std::string Left, Right;
+        int LeftRoutine = PoseLibrary::UNKNOWN;
+        int RightRoutine = PoseLibrary::UNKNOWN;
+        static Choice Of(std::string name);
     };
     engine::Animator* FindAnimator();
     bool IsPoseDue() const;
     // RoutineFor, remembered per layer for the state last asked about.
-    const std::string& CachedRoutineFor(const std::string& state, int layer);
-    // "strafe" / "hero_run" become their _left or _right routine.
-    std::string Sided(const std::string& routine, const engine::Animator* animator, float deltaTime);
+    const Choice& CachedRoutineFor(const std::string& state, int layer);
+    // A sided routine becomes its _left or _right routine; `name` is set to the routine posed.
+    int Sided(const Choice& choice, const engine::Animator* animator, float deltaTime,
+              const std::string*& name);
     void PoseJoints(const Pose& lower, const Pose* upper, float upperWeight, float deltaTime);
 
     std::map<std::string, std::string> _stateMaps[2];
-    std::string _defaultRoutine = "idle";
-    std::string _forcedRoutine;
+    Choice _default = Choice::Of("idle");
+    Choice _forced;
     float _forcedSpeed = 1.f;
     float _forcedTime = 0.f;
     std::string _currentRoutine;
@@ -82,11 +88,20 @@ private:
     engine::Ref<engine::Animator> _animator;
     struct StateRoutine {
         std::string State;
-        std::string Routine;
+        Choice Routine;
         bool Valid = false;
     };
     StateRoutine _lastRoutines[2];
-    std::array<Bound, JOINT_COUNT> _joints;  // in the order of JOINT_NAMES; empty where the model has none
+    // Per joint, in the order of JOINT_NAMES; no object where the model has none.
+    std::array<engine::Ref<engine::GameObject>, JOINT_COUNT> _jointObjects;
+    std::array<engine::Quat, JOINT_COUNT> _restRotations{};
+    std::array<engine::Vec3, JOINT_COUNT> _restPositions{};
+    // The angles each joint was last aimed at, the turn about each axis they make and the rotation with
+    // the rest rotation: an angle that stays is not converted again, nor a joint whose angles all stay.
+    std::array<engine::Vec3, JOINT_COUNT> _targetAngles{};
+    std::array<std::array<engine::Quat, 3>, JOINT_COUNT> _axisTurns{};
+    std::array<engine::Quat, JOINT_COUNT> _targetRotations{};
+    std::array<bool, JOINT_COUNT> _hasTarget{};
     bool _bound = false;
     engine::Vec3 _lastPosition{0.f};
     bool _hasLastPosition = false;

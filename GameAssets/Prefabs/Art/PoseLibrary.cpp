@@ -356,14 +356,15 @@ const std::vector<std::pair<std::string, Routine>>& Routines() {
     return routines;
 }
 
-const Routine* FindRoutine(const std::string& name) {
-    static const std::unordered_map<std::string, const Routine*> byName = [] {
-        std::unordered_map<std::string, const Routine*> out;
-        for (const auto& [n, r] : Routines()) out.emplace(n, &r);
+int FindRoutine(const std::string& name) {
+    static const std::unordered_map<std::string, int> byName = [] {
+        std::unordered_map<std::string, int> out;
+        const auto& routines = Routines();
+        for (std::size_t i = 0; i < routines.size(); ++i) out.emplace(routines[i].first, static_cast<int>(i));
         return out;
     }();
     const auto it = byName.find(name);
-    return it == byName.end() ? nullptr : it->second;
+    return it == byName.end() ? PoseLibrary::UNKNOWN : it->second;
 }
 
 float Wrap(float degrees) {
@@ -384,16 +385,27 @@ const std::vector<std::string>& PoseLibrary::RoutineNames() {
 }
 
 bool PoseLibrary::HasRoutine(const std::string& routine) {
-    return FindRoutine(routine) != nullptr;
+    return FindRoutine(routine) != UNKNOWN;
+}
+
+int PoseLibrary::Find(const std::string& routine) {
+    return FindRoutine(routine);
 }
 
 Pose PoseLibrary::Evaluate(const std::string& routine, float normalizedTime, float seconds,
                            const PoseStyle& style) {
+    return Evaluate(FindRoutine(routine), normalizedTime, seconds, style);
+}
+
+Pose PoseLibrary::Evaluate(int routine, float normalizedTime, float seconds, const PoseStyle& style) {
     if (!std::isfinite(normalizedTime)) normalizedTime = 0.f;
     if (!std::isfinite(seconds)) seconds = 0.f;
     Ctx c{normalizedTime, seconds, style, Pose{}};
-    const Routine* r = FindRoutine(routine);
-    (r != nullptr ? *r : Routine(Idle))(c);
+    const auto& routines = Routines();
+    if (routine >= 0 && static_cast<std::size_t>(routine) < routines.size())
+        routines[static_cast<std::size_t>(routine)].second(c);
+    else
+        Idle(c);
     for (Vec3& angles : c.P.Angles) angles = Vec3(Wrap(angles.x), Wrap(angles.y), Wrap(angles.z));
     c.P.BodyAngles = Vec3(Wrap(c.P.BodyAngles.x), Wrap(c.P.BodyAngles.y), Wrap(c.P.BodyAngles.z));
     return c.P;

@@ -55,9 +55,13 @@ class PoseLibrary {
 public:
     static const std::vector<std::string>& RoutineNames();
     static bool HasRoutine(const std::string& routine);
+    // A routine's place in RoutineNames(), or UNKNOWN: look a name up once, evaluate by its place.
+    static constexpr int UNKNOWN = -1;
+    static int Find(const std::string& routine);
     // Unknown names give the idle pose. `seconds` drives breathing that runs across states.
     static Pose Evaluate(const std::string& routine, float normalizedTime, float seconds,
                          const PoseStyle& style);
+    static Pose Evaluate(int routine, float normalizedTime, float seconds, const PoseStyle& style);
     // Joints that belong to the upper body (what an upper-body animator layer poses).
     static bool IsUpperBody(JointId joint);
     // Largest angle any routine gives a joint, for sanity checks.

@@ -38,11 +38,11 @@ BarricadeLayout::Placed BarricadeLayout::Build(const PrefabContext& ctx, const L
                                                BarricadeManager& manager) {
     engine::World::BuildScope scope(ctx.World);
     const engine::Json& file = ctx.Data.File("barricades");
-    const float sandbagsZ = design::Float(design::Child(file, "sandbags"), "z", 2.5f);
+    const float sandbagsZ = design::Float(design::Child(file, "sandbags"), "z");
     const engine::Json& secondary = design::Child(file, "secondary");
-    const float secondaryZ = design::Float(secondary, "z", 9.f);
-    const float fenceZ = design::Float(secondary, "fenceMountZ", 0.f);
-    const float trapZ = design::Float(secondary, "trapMountZ", 2.2f);
+    const float secondaryZ = design::Float(secondary, "z");
+    const float fenceZ = design::Float(secondary, "fenceMountZ");
+    const float trapZ = design::Float(secondary, "trapMountZ");
 
     auto& physics = ctx.World.Service<engine::PhysicsWorld>();
     physics.SetLayerCollision(ctx.Layers.Trap, ctx.Layers.EnemyBullet, false);

@@ -45,8 +45,8 @@ void SetLooks(Part& part, const art::DamageLooks& looks) {
 
 engine::Template BarricadePrefabs::Sandbags(const PrefabContext& ctx) {
     const engine::Json& values = design::Child(ctx.Data.File("barricades"), "sandbags");
-    const float health = design::Float(values, "health", 120.f);
-    const engine::Vec3 size = design::Vec3(values, "colliderSize", engine::Vec3(2.4f, 1.2f, 0.6f));
+    const float health = design::Float(values, "health");
+    const engine::Vec3 size = design::Vec3(values, "colliderSize");
     // An own copy: the scene's art may be gone when the template is used.
     const auto art = std::make_shared<const art::ArtData>(ctx.Art);
     const int layer = ctx.Layers.Fence;
@@ -105,7 +105,7 @@ engine::Template BarricadePrefabs::Mine(const PrefabContext& ctx, const std::str
     const int layer = ctx.Layers.Trap;
     const engine::LayerMask zombies = engine::LayerBit(ctx.Layers.Zombie);
     const engine::Template fx = EffectPrefabs::OneShot(
-        ctx.Art, "explosion", design::Float(ctx.Data.File("weapons"), "explosionEffectTime", 2.2f));
+        ctx.Art, "explosion", design::Float(ctx.Data.File("weapons"), "explosionEffectTime"));
     const engine::Template hole = EffectPrefabs::GroundMark(ctx.Art, "explosion");
     return engine::Template(id, [=](engine::World& world) -> engine::GameObject& {
         engine::World::BuildScope scope(world);

@@ -31,8 +31,7 @@ HeroParts HeroPrefab::Build(const PrefabContext& ctx, CameraController* camera, 
     engine::GameObject& object = world.CreateObject("hero", parent);
     object.SetTag(PlayerController::TAG);
     object.SetLayer(ctx.Layers.Hero);
-    const engine::Vec3 size =
-        design::Vec3(design::Child(hero, "collider"), "size", engine::Vec3(0.9f, 2.f, 0.8f));
+    const engine::Vec3 size = design::Vec3(design::Child(hero, "collider"), "size");
     auto& collider = object.AddComponent<engine::BoxCollider>();
     collider.SetSize(size);
     collider.SetCenter(engine::Vec3(0.f, size.y * 0.5f, 0.f));
@@ -42,8 +41,7 @@ HeroParts HeroPrefab::Build(const PrefabContext& ctx, CameraController* camera, 
 
     HeroParts parts;
     HealthBar3D& bar = HeroBar::Build(world, ctx.Art, "health", object, HeroEffectProcessor::HEALTH_BAR_NAME);
-    bar.gameObject().transform().SetLocalPosition(
-        design::Vec3(design::Child(hero, "healthBar"), "offset", engine::Vec3(0.f, 2.35f, 0.f)));
+    bar.gameObject().transform().SetLocalPosition(design::Vec3(design::Child(hero, "healthBar"), "offset"));
     parts.HealthBar = &object.AddComponent<PlayerHealthBar>();
     parts.HealthBar->_healthBar = &bar;
 
@@ -54,7 +52,7 @@ HeroParts HeroPrefab::Build(const PrefabContext& ctx, CameraController* camera, 
 
     parts.Effects = &object.AddComponent<HeroEffectProcessor>();
     auto& flash = object.AddComponent<HitFx>();
-    flash._fxTime = design::Float(hero, "hitFlashTime", 0.15f);
+    flash._fxTime = design::Float(hero, "hitFlashTime");
     flash._fxCurve = engine::AnimationCurve::Linear(0.f, 1.f, 1.f, 0.f);
 
     engine::GameObject& fxPoint = world.CreateObject("fx_point", &object);
@@ -69,7 +67,7 @@ HeroParts HeroPrefab::Build(const PrefabContext& ctx, CameraController* camera, 
     player._wounded = GameSounds::Hurt();
     player._healed = GameSounds::Heal();
     player._enemyLayer = engine::LayerBit(ctx.Layers.Zombie);
-    player._runSpeed = design::Float(hero, "runSpeed", 4.f);
+    player._runSpeed = design::Float(hero, "runSpeed");
     player._cameraController = camera;
     player._shieldController = parts.Shield;
     player._heroEffectProcessor = parts.Effects;

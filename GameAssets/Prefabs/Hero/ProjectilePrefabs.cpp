@@ -48,9 +48,8 @@ ProjectileLook LookOf(const PrefabContext& ctx) {
     ProjectileLook look;
     look.Body = Tracer();
     const engine::Json& weapons = ctx.Data.File("weapons");
-    look.HitEffect =
-        EffectPrefabs::OneShot(ctx.Art, "hit_sparks", design::Float(weapons, "hitEffectTime", 0.6f));
-    look.Radius = design::Float(weapons, "bulletRadius", 0.18f);
+    look.HitEffect = EffectPrefabs::OneShot(ctx.Art, "hit_sparks", design::Float(weapons, "hitEffectTime"));
+    look.Radius = design::Float(weapons, "bulletRadius");
     look.Layer = ctx.Layers.PlayerBullet;
     return look;
 }
@@ -112,9 +111,9 @@ engine::Template ProjectilePrefabs::Rocket(const PrefabContext& ctx, float radiu
     look.HitEffect = {};
     const engine::LayerMask ignored = RocketIgnoredLayers(ctx.Layers);
     const engine::LayerMask zombies = engine::LayerBit(ctx.Layers.Zombie);
-    const float ground = design::Float(ctx.Data.File("hero"), "explosionGroundHeight", 0.f);
+    const float ground = design::Float(ctx.Data.File("hero"), "explosionGroundHeight");
     const engine::Template fx = EffectPrefabs::OneShot(
-        ctx.Art, "explosion", design::Float(ctx.Data.File("weapons"), "explosionEffectTime", 2.2f));
+        ctx.Art, "explosion", design::Float(ctx.Data.File("weapons"), "explosionEffectTime"));
     const engine::Template hole = EffectPrefabs::GroundMark(ctx.Art, "explosion");
     return engine::Template("rocket", [=](engine::World& world) -> engine::GameObject& {
         ::Rocket& rocket = BuildFlying<::Rocket>(world, look, "rocket");
@@ -132,13 +131,13 @@ engine::Template ProjectilePrefabs::Rocket(const PrefabContext& ctx, float radiu
 
 engine::Template ProjectilePrefabs::Grenade(const PrefabContext& ctx) {
     const engine::Json& values = design::Child(ctx.Data.File("hero"), "grenade");
-    const int damage = design::Int(values, "damage", 60);
-    const float radius = design::Float(values, "radius", 3.2f);
-    const float colliderRadius = design::Float(values, "colliderRadius", 0.12f);
-    const float ground = design::Float(values, "groundHeight", 0.f);
+    const int damage = design::Int(values, "damage");
+    const float radius = design::Float(values, "radius");
+    const float colliderRadius = design::Float(values, "colliderRadius");
+    const float ground = design::Float(values, "groundHeight");
     const art::ModelDescription model = art::WeaponModels::Describe(ctx.Art, "grenade");
     const engine::Template fx = EffectPrefabs::OneShot(
-        ctx.Art, "explosion", design::Float(ctx.Data.File("weapons"), "explosionEffectTime", 2.2f));
+        ctx.Art, "explosion", design::Float(ctx.Data.File("weapons"), "explosionEffectTime"));
     const engine::Template hole = EffectPrefabs::GroundMark(ctx.Art, "explosion");
     const int layer = ctx.Layers.PlayerBullet;
     const engine::LayerMask zombies = engine::LayerBit(ctx.Layers.Zombie);
@@ -165,7 +164,7 @@ engine::Template ProjectilePrefabs::Grenade(const PrefabContext& ctx) {
 void ProjectilePrefabs::SetupExplosion(const PrefabContext& ctx, Explosion& explosion, float radius,
                                        float groundHeight) {
     explosion._explosionFx = EffectPrefabs::OneShot(
-        ctx.Art, "explosion", design::Float(ctx.Data.File("weapons"), "explosionEffectTime", 2.2f));
+        ctx.Art, "explosion", design::Float(ctx.Data.File("weapons"), "explosionEffectTime"));
     explosion._explosionHole = EffectPrefabs::GroundMark(ctx.Art, "explosion");
     explosion._explosionRadius = radius;
     explosion._groundHeight = groundHeight;

@@ -46,13 +46,13 @@ std::vector<std::shared_ptr<const GameShopGood>> ShopCatalog::ReadGoods(const De
     const engine::Json& records = design::Child(data.File("goods"), "goods");
     if (!records.is_array()) return goods;
     for (const engine::Json& record : records) {
-        const std::string id = design::Text(record, "id", "");
-        const auto category = CategoryFromName(design::Text(record, "category", ""));
+        const std::string id = design::Text(record, "id");
+        const auto category = CategoryFromName(design::Text(record, "category"));
         if (id.empty() || !category) continue;
         const std::string icon = design::Text(record, "icon", id);
         goods.push_back(std::make_shared<const GameShopGood>(
-            Picture(pictures, icon, icon, design::Color(record, "color", engine::Vec4(1.f))),
-            design::Text(record, "name", id), design::Int(record, "price", 0), id, *category));
+            Picture(pictures, icon, icon, design::Color(record, "color")), design::Text(record, "name", id),
+            design::Int(record, "price"), id, *category));
     }
     return goods;
 }
@@ -63,11 +63,11 @@ std::vector<std::shared_ptr<const SkinInfo>> ShopCatalog::ReadSkins(const Design
     const engine::Json& records = design::Child(data.File("skins"), "skins");
     if (!records.is_array()) return skins;
     for (const engine::Json& record : records) {
-        const std::string id = design::Text(record, "id", "");
+        const std::string id = design::Text(record, "id");
         if (id.empty()) continue;
         skins.push_back(std::make_shared<const SkinInfo>(
-            id, Picture(pictures, id, "skin", design::Color(record, "color", engine::Vec4(1.f))),
-            design::Int(record, "price", 0), design::Text(record, "name", id)));
+            id, Picture(pictures, id, "skin", design::Color(record, "color")), design::Int(record, "price"),
+            design::Text(record, "name", id)));
     }
     return skins;
 }

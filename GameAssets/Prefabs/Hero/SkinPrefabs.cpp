@@ -126,7 +126,7 @@ std::vector<SkinManager::SkinTemplate> SkinPrefabs::BuildAll(const PrefabContext
     const engine::Json& skins = design::Child(ctx.Data.File("skins"), "skins");
     if (skins.is_array())
         for (const engine::Json& record : skins) {
-            const std::string id = design::Text(record, "id", "");
+            const std::string id = design::Text(record, "id");
             if (id.empty()) continue;
             out.push_back({id, Build(ctx, id, design::Text(record, "look", id))});
         }

@@ -52,7 +52,7 @@ std::vector<WeaponDesign> WeaponDesign::ReadAll(const DesignData& data) {
     if (!families.is_array() || families.empty()) return Defaults();
     std::vector<WeaponDesign> out;
     for (const engine::Json& record : families) {
-        const auto type = TypeFromName(design::Text(record, "type", ""));
+        const auto type = TypeFromName(design::Text(record, "type"));
         if (!type) continue;
         WeaponDesign fallback = Defaults()[static_cast<std::size_t>(*type) - 1];
         WeaponDesign w;

@@ -4,10 +4,10 @@
 
 void LootBoxOdds::Apply(const DesignData& data, LootBoxUI::SceneRefs& refs) {
     const engine::Json& file = data.File("lootbox");
-    refs.MoneyThrowValue = std::clamp(design::Int(file, "moneyThrowValue", 6), 1, 21);
-    refs.GrenadeThrowValue = std::clamp(design::Int(file, "grenadeThrowValue", 16), refs.MoneyThrowValue, 21);
-    refs.MinMoney = std::max(0, design::Int(file, "minMoney", 50));
-    refs.MaxMoney = std::max(refs.MinMoney, design::Int(file, "maxMoney", 200));
-    refs.MinGrenades = std::max(0, design::Int(file, "minGrenades", 1));
-    refs.MaxGrenades = std::max(refs.MinGrenades, design::Int(file, "maxGrenades", 3));
+    refs.MoneyThrowValue = std::clamp(design::Int(file, "moneyThrowValue"), 1, 21);
+    refs.GrenadeThrowValue = std::clamp(design::Int(file, "grenadeThrowValue"), refs.MoneyThrowValue, 21);
+    refs.MinMoney = std::max(0, design::Int(file, "minMoney"));
+    refs.MaxMoney = std::max(refs.MinMoney, design::Int(file, "maxMoney"));
+    refs.MinGrenades = std::max(0, design::Int(file, "minGrenades"));
+    refs.MaxGrenades = std::max(refs.MinGrenades, design::Int(file, "maxGrenades"));
 }

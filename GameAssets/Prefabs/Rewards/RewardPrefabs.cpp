@@ -79,7 +79,7 @@ const std::vector<RewardType>& RewardPrefabs::DroppableTypes() {
 }
 
 engine::Template RewardPrefabs::Build(const PrefabContext& ctx, RewardType type) {
-    const float value = design::Float(design::Child(ctx.Data.File("rewards"), "values"), NameOf(type), 0.f);
+    const float value = design::Float(design::Child(ctx.Data.File("rewards"), "values"), NameOf(type));
     const std::string look = art::PickupModels::LookOfRewardType(static_cast<int>(type));
     // An own copy: the scene's art may be gone when the template is used.
     const auto art = std::make_shared<const art::ArtData>(ctx.Art);
@@ -107,9 +107,9 @@ std::vector<RewardPrefabHardnessPair> RewardPrefabs::BuildTable(const PrefabCont
     const engine::Json& entries = design::Child(ctx.Data.File("rewards"), "table");
     if (!entries.is_array()) return table;
     for (const engine::Json& entry : entries) {
-        const auto type = TypeFromName(design::Text(entry, "kind", ""));
+        const auto type = TypeFromName(design::Text(entry, "kind"));
         if (!type) continue;
-        table.push_back({design::Int(entry, "hardness", 20), Build(ctx, *type), *type});
+        table.push_back({design::Int(entry, "hardness"), Build(ctx, *type), *type});
     }
     return table;
 }

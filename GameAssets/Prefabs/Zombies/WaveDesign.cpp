@@ -11,18 +11,18 @@ std::vector<ZombieTypeParams> WaveDesign::ReadEntries(const engine::Json& waves)
     const engine::Json& list = design::Child(waves, "entries");
     if (!list.is_array()) return entries;
     for (const engine::Json& node : list) {
-        const auto kind = zombiekind::FromName(design::Text(node, "kind", ""));
+        const auto kind = zombiekind::FromName(design::Text(node, "kind"));
         if (!kind) continue;
         ZombieTypeParams params;
         params.ZombieType = *kind;
-        params.CountValueType = design::Bool(node, "random", false) ? CountValueType::RandomBetweenMinMaxValue
-                                                                    : CountValueType::OnlyMinValue;
-        params.MinCount = std::max(0, design::Int(node, "minCount", 1));
+        params.CountValueType = design::Bool(node, "random") ? CountValueType::RandomBetweenMinMaxValue
+                                                             : CountValueType::OnlyMinValue;
+        params.MinCount = std::max(0, design::Int(node, "minCount"));
         params.MaxCount = std::max(params.MinCount, design::Int(node, "maxCount", params.MinCount));
-        params.CountIsPercent = design::Bool(node, "percent", false);
-        params.Hardness = design::Int(node, "hardness", 0);
-        params.ThrowBonus = design::Int(node, "throwBonus", 0);
-        params.ThrowBonusWaveIncrease = design::Int(node, "throwBonusWaveIncrease", 0);
+        params.CountIsPercent = design::Bool(node, "percent");
+        params.Hardness = design::Int(node, "hardness");
+        params.ThrowBonus = design::Int(node, "throwBonus");
+        params.ThrowBonusWaveIncrease = design::Int(node, "throwBonusWaveIncrease");
         entries.push_back(params);
     }
     return entries;
@@ -31,9 +31,8 @@ std::vector<ZombieTypeParams> WaveDesign::ReadEntries(const engine::Json& waves)
 void WaveDesign::Apply(const DesignData& data, ZombieMath& math, ZombieSpawner& spawner) {
     const engine::Json& waves = data.File("waves");
     math.SetMathParams(ReadEntries(waves));
-    math.SetZombieCountIncrease(std::max(1, design::Int(waves, "zombiesPerWave", 5)));
-    math.SetSpawnOnly(
-        zombiekind::FromName(design::Text(waves, "spawnOnly", "None")).value_or(ZombieType::None));
+    math.SetZombieCountIncrease(std::max(1, design::Int(waves, "zombiesPerWave")));
+    math.SetSpawnOnly(zombiekind::FromName(design::Text(waves, "spawnOnly")).value_or(ZombieType::None));
     const engine::Json& pause = design::Child(waves, "firstWavePause");
     spawner._timeOutMinStart = std::max(0.1f, design::Float(pause, "min", spawner._timeOutMinStart));
     spawner._timeOutMaxStart =

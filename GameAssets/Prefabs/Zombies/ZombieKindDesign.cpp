@@ -64,7 +64,7 @@ namespace {
 using design::ValueType;
 
 // A kind's record and "defaults": every member Read takes, and the special kinds' parts.
-const std::initializer_list<design::Member> KIND_SHAPE{
+const design::Shape KIND_SHAPE{
     {"healthMin", ValueType::Number},    {"healthMax", ValueType::Number},
     {"speed", ValueType::Number},        {"damage", ValueType::Number},
     {"score", ValueType::Number},        {"ragePoints", ValueType::Number},

@@ -103,9 +103,10 @@ void SettingsManager::Update() {
     ApplyQuality();
 }
 
-engine::AutoQualityController SettingsManager::AutoQualityFromData(const engine::Json& quality) {
+engine::AutoQualityController SettingsManager::AutoQualityFromData(const DesignData& data) {
+    const engine::Json& quality = data.File("quality");
     engine::AutoQualityConfig config;
-    const float fps = std::max(1.f, design::Float(quality, "targetFramesPerSecond", 60.f));
+    const float fps = std::max(1.f, design::Float(quality, "targetFramesPerSecond"));
     config.TargetFrameSeconds = 1.0 / static_cast<double>(fps);
     config.SlowFactor = design::Float(quality, "slowFactor", static_cast<float>(config.SlowFactor));
     config.RoomFactor = design::Float(quality, "roomFactor", static_cast<float>(config.RoomFactor));
@@ -117,8 +118,8 @@ engine::AutoQualityController SettingsManager::AutoQualityFromData(const engine:
     const engine::Json& steps = design::Child(quality, "ladder");
     if (steps.is_array())
         for (const engine::Json& step : steps)
-            ladder.push_back({std::clamp(design::Float(step, "renderScale", 1.f), 0.25f, 1.f),
-                              std::max(1, design::Int(step, "shadowEveryFrames", 1))});
+            ladder.push_back({std::clamp(design::Float(step, "renderScale"), 0.25f, 1.f),
+                              std::max(1, design::Int(step, "shadowEveryFrames"))});
     if (ladder.empty()) ladder = engine::AutoQualityController::DefaultLadder();
     return engine::AutoQualityController(std::move(ladder), config);
 }

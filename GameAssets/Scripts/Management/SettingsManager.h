@@ -7,6 +7,8 @@
 
 #include <optional>
 
+class DesignData;
+
 namespace engine {
 class KeyValueStore;
 class World;
@@ -47,7 +49,7 @@ public:
     static GameSettings Load(const engine::KeyValueStore& store);
     static void Save(engine::KeyValueStore& store, const GameSettings& settings);
     // The ladder and timing of auto quality from the "quality" data file.
-    static engine::AutoQualityController AutoQualityFromData(const engine::Json& quality);
+    static engine::AutoQualityController AutoQualityFromData(const DesignData& data);
 
 private:
     void ApplyQuality();

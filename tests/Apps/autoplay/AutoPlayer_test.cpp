@@ -31,7 +31,10 @@ protected:
     }
 };
 
-TEST_F(AutoPlayerTest, SameSeedAndStrategyGiveTheSameSessions) {
+// One strategy per case, so that ctest can run them side by side.
+class AutoPlayerDeterminismTest : public AutoPlayerTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(AutoPlayerDeterminismTest, SameSeedAndStrategyGiveTheSameSessions) {
     // Two players one after the other on the same seed and strategy.
     const auto play = [](PlayOptions options, std::vector<SessionSummary>& out) {
         AutoPlayer player(options);
@@ -39,19 +42,21 @@ TEST_F(AutoPlayerTest, SameSeedAndStrategyGiveTheSameSessions) {
         for (int session = 0; session < 2; ++session) out.push_back(player.PlaySession(session));
         return true;
     };
-    for (const char* strategy : {"competent", "novice", "monkey"}) {
-        PlayOptions options = Options(strategy, 7);
-        options.Cheats = true;
-        std::vector<SessionSummary> first, second;
-        if (!play(options, first)) GTEST_SKIP() << NO_MENU;
-        if (first.front().End == NOT_STARTED) GTEST_SKIP() << NO_SESSION;
-        ASSERT_TRUE(play(options, second));
-        for (std::size_t i = 0; i < first.size(); ++i) {
-            EXPECT_EQ(first[i].ToJson(false), second[i].ToJson(false)) << strategy << " session " << i;
-            EXPECT_TRUE(Ended(first[i])) << first[i].End;
-        }
+    const char* strategy = GetParam();
+    PlayOptions options = Options(strategy, 7);
+    options.Cheats = true;
+    std::vector<SessionSummary> first, second;
+    if (!play(options, first)) GTEST_SKIP() << NO_MENU;
+    if (first.front().End == NOT_STARTED) GTEST_SKIP() << NO_SESSION;
+    ASSERT_TRUE(play(options, second));
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        EXPECT_EQ(first[i].ToJson(false), second[i].ToJson(false)) << strategy << " session " << i;
+        EXPECT_TRUE(Ended(first[i])) << first[i].End;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Strategies, AutoPlayerDeterminismTest,
+                         ::testing::Values("competent", "novice", "monkey"));
 
 TEST_F(AutoPlayerTest, IdleSessionEndsInGameOverAndCreditsTheProfile) {
     AutoPlayer player(Options("idle", 3));

@@ -2,6 +2,8 @@
 #include "tests/Engine/Physics/PhysicsFixture.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 
 using namespace engine;
 using engine::testing::PhysicsFixture;
@@ -132,6 +134,78 @@ TEST_F(PhysicsFixture, EachQuerySeesEveryMoveMadeBeforeIt) {
             EXPECT_NEAR(hit.Distance, (j <= i ? 2.f + j : 10.f) - 0.5f, 1e-4f) << "walker " << j;
         }
     }
+}
+
+// A query brings only its own layers up to date; what it leaves waits for the next query that looks at it, or
+// for the step.
+TEST_F(PhysicsFixture, AQueryOnSomeLayersSeesAllItsChangesAndLosesNoneOfTheOthers) {
+    constexpr int TARGET = 1;
+    constexpr int CROWD = 2;
+    constexpr int VOLUMES = 3;
+    auto& target = MakeObject("target", Vec3(0.f, 0.f, 20.f), TARGET);
+    AddBox(target, Vec3(1.f));
+    auto& walker = MakeObject("walker", Vec3(0.f, 0.f, 10.f), CROWD);
+    AddBox(walker, Vec3(1.f));
+    AddKinematicBody(walker);
+    auto& volume = MakeObject("volume", Vec3(0.f, 30.f, 0.f), VOLUMES);
+    AddBox(volume, Vec3(2.f), true);
+    auto& log = volume.AddComponent<engine::testing::ContactLog>();
+    StepFrames(1);
+    const auto distance = [&](LayerMask mask) {
+        RaycastHit hit;
+        return physics.Raycast(Vec3(0.f), math::Forward, 50.f, mask, hit) ? hit.Distance : NO_HIT;
+    };
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        LayerMask mask;
+        float expected;
+    };
+    const Case cases[] = {
+        {"both move, the target's layer asked",
+         [&] {
+             walker.transform().SetPosition(Vec3(0.f, 0.f, 5.f));
+             target.transform().SetPosition(Vec3(0.f, 0.f, 8.f));
+         },
+         LayerBit(TARGET), 7.5f},
+        {"then the crowd's layer: its move was kept", [] {}, LayerBit(CROWD), 4.5f},
+        {"the walker joins the asked layer", [&] { walker.SetLayer(TARGET); }, LayerBit(TARGET), 4.5f},
+        {"and leaves it, moving",
+         [&] {
+             walker.SetLayer(CROWD);
+             walker.transform().SetPosition(Vec3(0.f, 0.f, 3.f));
+         },
+         LayerBit(TARGET), 7.5f},
+        {"every layer", [] {}, ALL_LAYERS, 2.5f},
+    };
+    for (const Case& c : cases) {
+        c.apply();
+        EXPECT_NEAR(distance(c.mask), c.expected, 1e-4f) << c.change;
+    }
+    // Moved into the volume, then a query that does not look at the crowd: the step still sees the move.
+    walker.transform().SetPosition(Vec3(0.f, 30.f, 0.f));
+    EXPECT_NEAR(distance(LayerBit(TARGET)), 7.5f, 1e-4f);
+    StepFrames(1);
+    EXPECT_EQ(log.Events, (std::vector<std::string>{"enter:walker"}));
+}
+
+// With the game paused no step runs: a walker moved every frame while other layers are asked waits once,
+// not once per frame.
+TEST_F(PhysicsFixture, WhatQueriesLeaveWaitsOnceWhileNoStepRuns) {
+    auto& walker = MakeObject("walker", Vec3(0.f, 0.f, 10.f), 2);
+    AddBox(walker, Vec3(1.f));
+    StepFrames(1);
+    world.Time().SetTimeScale(0.f);
+    RaycastHit hit;
+    for (int frame = 0; frame < 100; ++frame) {
+        walker.transform().SetPosition(Vec3(0.f, 0.f, 10.f + 0.01f * static_cast<float>(frame)));
+        physics.Raycast(Vec3(0.f), math::Forward, 50.f, LayerBit(1), hit);
+        world.Step(STEP);
+    }
+    EXPECT_EQ(physics.PendingSyncCount(), 1u);
+    ASSERT_TRUE(physics.Raycast(Vec3(0.f), math::Forward, 50.f, LayerBit(2), hit));
+    EXPECT_NEAR(hit.Distance, 10.99f - 0.5f, 1e-4f);  // its last place
+    EXPECT_EQ(physics.PendingSyncCount(), 0u);
 }
 
 TEST_F(PhysicsFixture, ObjectsMovedThenDestroyedLeaveTheOthersSynced) {

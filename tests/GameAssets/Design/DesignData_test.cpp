@@ -73,15 +73,16 @@ TEST(DesignData, ShapeCheckNamesUnknownAndMistypedMembers) {
     }));
 }
 
+// (A file without a declared shape: one with a shape reads as its defaults.)
 TEST(DesignData, BrokenOrMissingFilesAreLoggedAndReadAsEmpty) {
     const auto dir = Folder("broken");
-    std::ofstream(dir / "waves.json") << "{ \"a\": ";
+    std::ofstream(dir / "notes.json") << "{ \"a\": ";
     engine::LogCapture log;
     const DesignData data(dir);
-    EXPECT_FALSE(data.Has("waves"));
-    EXPECT_TRUE(data.File("waves").empty());
+    EXPECT_FALSE(data.Has("notes"));
+    EXPECT_TRUE(data.File("notes").empty());
     EXPECT_EQ(log.Errors().size(), 2u);
-    EXPECT_EQ(design::Color(data.File("waves"), "x", engine::Vec4(1.f)), engine::Vec4(1.f));
+    EXPECT_EQ(design::Color(data.File("notes"), "x", engine::Vec4(1.f)), engine::Vec4(1.f));
 }
 
 TEST(DesignData, MalformedColoursKeepTheFallback) {

@@ -7,7 +7,10 @@
 #include "Engine/Render/Camera.h"
 #include "GameAssets/Prefabs/Art/CharacterModels.h"
 
+#include <array>
 #include <cmath>
+#include <cstring>
+#include <string>
 
 namespace {
 
@@ -134,6 +137,40 @@ TEST_F(PoserTest, HeroAimsForward) {
     const engine::Vec3 arm =
         hero.FindDescendant("arm_upper_R")->transform().Rotation() * engine::Vec3(0.f, -1.f, 0.f);
     EXPECT_GT(arm.z, 0.9f);  // pointing ahead, down the lane
+}
+
+TEST_F(PoserTest, EveryJointReachesItsRoutinesRotationExactlyWhenHeldOrChanged) {
+    engine::GameObject& root = Zombie();
+    auto& poser = root.AddComponent<art::CharacterPoser>();
+    poser.Smoothing = 0.f;
+    std::array<engine::Quat, art::JOINT_COUNT> rest{};
+    for (std::size_t i = 0; i < art::JOINT_COUNT; ++i)
+        rest[i] = model.Joint(std::string(art::JOINT_NAMES[i]))->transform().LocalRotation();
+    struct Step {
+        const char* routine;
+        float time;
+        float deltaTime;  // 0 holds the clock: the same angles again
+    };
+    // Held poses, a change and a return to an earlier pose: none may keep a rotation of another step.
+    const Step steps[] = {{"walk", 0.25f, 0.1f}, {"walk", 0.25f, 0.f},  {"eat", 0.5f, 0.f},
+                          {"eat", 0.5f, 0.f},    {"walk", 0.25f, 0.f},  {"walk", 0.6f, 0.2f},
+                          {"idle", 0.f, 0.f},    {"death", 0.9f, 0.05f}};
+    float clock = 0.f;
+    for (const Step& step : steps) {
+        poser.ForceRoutine(step.routine, 0.f, step.time);
+        poser.Apply(step.deltaTime);
+        clock += step.deltaTime;
+        const art::Pose pose = art::PoseLibrary::Evaluate(step.routine, step.time, clock, poser.Style);
+        for (std::size_t i = 0; i < art::JOINT_COUNT; ++i) {
+            const engine::Vec3 angles = pose.Angles[i] + (i == 0 ? pose.BodyAngles : engine::Vec3(0.f));
+            const engine::Quat expected = rest[i] * engine::math::Euler(angles);
+            const engine::Quat posed =
+                model.Joint(std::string(art::JOINT_NAMES[i]))->transform().LocalRotation();
+            // Bit for bit, signs of zero included: what aims the hero's gun must not drift.
+            EXPECT_EQ(std::memcmp(&posed, &expected, sizeof(engine::Quat)), 0)
+                << step.routine << " " << art::JOINT_NAMES[i];
+        }
+    }
 }
 
 TEST(PoseLibraryTest, EveryRoutineStaysWithinSaneAngles) {

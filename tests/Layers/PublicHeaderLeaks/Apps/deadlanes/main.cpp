@@ -1,0 +1,2 @@
+#include "Engine/Physics/Body.h"
+#include "Engine/Platform/Sdl/Window.h"

@@ -1,0 +1,4 @@
+#include "Engine/Platform/Sdl/Events.h"
+#include "Engine/Platform/Sdl/Window.h"
+
+#include <SDL.h>
