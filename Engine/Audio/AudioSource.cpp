@@ -41,15 +41,14 @@ bool AudioSource::IsPlaying() const {
                                                    [audio](VoiceId shot) { return audio->IsPlaying(shot); });
 }
 
-void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale) {
+void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& clip, float volumeScale) {
     if (!IsActiveAndEnabled()) {
         Log::Warning("Cannot play the disabled sound source on '{}'", gameObject().Name());
         return;
     }
     AudioSystem& audio = Audio();
     std::erase_if(_oneShots, [&audio](VoiceId shot) { return !audio.IsPlaying(shot); });
-    if (const VoiceId shot = audio.Play(std::move(clip), Volume * volumeScale, false))
-        _oneShots.push_back(shot);
+    if (const VoiceId shot = audio.Play(clip, Volume * volumeScale, false)) _oneShots.push_back(shot);
 }
 
 void AudioSource::OnEnable() {

@@ -28,7 +28,7 @@ public:
     // Clip or a one-shot is still sounding.
     bool IsPlaying() const;
     // Plays a clip over whatever this source plays, at Volume times volumeScale.
-    void PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale = 1.f);
+    void PlayOneShot(const std::shared_ptr<const AudioClip>& clip, float volumeScale = 1.f);
 
     void OnEnable() override;
     void OnDisable() override;

@@ -28,7 +28,7 @@ AudioSystem::Voice* AudioSystem::Find(VoiceId voice) {
     return const_cast<Voice*>(static_cast<const AudioSystem&>(*this).Find(voice));
 }
 
-VoiceId AudioSystem::Play(std::shared_ptr<const AudioClip> clip, float volume, bool loop) {
+VoiceId AudioSystem::Play(const std::shared_ptr<const AudioClip>& clip, float volume, bool loop) {
     if (!clip || clip->SampleCount() == 0) return 0;
     const VoiceId id = ++_lastId;
     const double end = loop ? std::numeric_limits<double>::infinity() : Now() + clip->Length();

@@ -22,7 +22,7 @@ public:
     ~AudioSystem() override;
 
     // 0 (and nothing plays) when the clip is missing or empty.
-    VoiceId Play(std::shared_ptr<const AudioClip> clip, float volume = 1.f, bool loop = false);
+    VoiceId Play(const std::shared_ptr<const AudioClip>& clip, float volume = 1.f, bool loop = false);
     void Stop(VoiceId voice);
     bool IsPlaying(VoiceId voice) const;
     void SetVolume(VoiceId voice, float volume);

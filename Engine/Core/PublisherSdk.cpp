@@ -7,8 +7,8 @@
 
 namespace engine {
 
-LocalPublisherSdk::LocalPublisherSdk(std::filesystem::path dataDirectory)
-    : _eventsLog(std::move(dataDirectory) / "events.log") {}
+LocalPublisherSdk::LocalPublisherSdk(const std::filesystem::path& dataDirectory)
+    : _eventsLog(dataDirectory / "events.log") {}
 
 PublisherSdk::ListenerId LocalPublisherSdk::AddReadyListener(std::function<void()> listener) {
     const ListenerId id = _nextId++;

@@ -29,7 +29,7 @@ public:
 // to events.log in the data folder.
 class LocalPublisherSdk final : public PublisherSdk, public Subsystem {
 public:
-    explicit LocalPublisherSdk(std::filesystem::path dataDirectory);
+    explicit LocalPublisherSdk(const std::filesystem::path& dataDirectory);
 
     ListenerId AddReadyListener(std::function<void()> listener) override;
     void RemoveReadyListener(ListenerId id) override;

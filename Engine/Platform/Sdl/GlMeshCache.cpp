@@ -1,18 +1,12 @@
 #include "Engine/Platform/Sdl/GlMeshCache.h"
 
+#include "Engine/Platform/Sdl/GlShader.h"
 #include "Engine/Render/RenderList.h"
 
 #include <cstddef>
 #include <cstdint>
 
 namespace engine::sdl {
-
-namespace {
-// GL takes an offset into the bound buffer in a pointer argument.
-const void* BufferOffset(std::size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): GL's own convention
-}
-}  // namespace
 
 GlMeshCache::~GlMeshCache() {
     for (auto& [key, entry] : _entries) Free(entry.gl);

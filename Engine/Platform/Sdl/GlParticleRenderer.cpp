@@ -29,11 +29,10 @@ bool GlParticleRenderer::Init(std::string& error) {
     const auto stride = static_cast<GLsizei>(sizeof(ParticleInstance));
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(ParticleInstance, positionSize)));
+                          BufferOffset(offsetof(ParticleInstance, positionSize)));
     glVertexAttribDivisor(0, 1);
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offsetof(ParticleInstance, color)));
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, stride, BufferOffset(offsetof(ParticleInstance, color)));
     glVertexAttribDivisor(1, 1);
     glBindVertexArray(0);
     return true;

@@ -3,11 +3,17 @@
 #include "Engine/Core/MathUtil.h"
 
 #include <epoxy/gl.h>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
 namespace engine::sdl {
+
+// GL takes an offset into the bound buffer in a pointer argument.
+inline const void* BufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): GL's own convention
+}
 
 // A linked vertex + fragment program. The sources get the prefix of the context's GLSL dialect.
 class GlShader {

@@ -73,6 +73,7 @@ private:
         GLuint Texture;
     };
     static ImTextureID Id(GLuint texture) {
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): ImGui carries the GL texture name in a pointer
         return reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(texture));
     }
 
