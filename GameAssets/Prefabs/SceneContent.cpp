@@ -108,7 +108,7 @@ Skins SceneContent::Skins(engine::World& world, const DesignData& data) {
         SKINS, [&data] { return std::make_shared<const ::Skins>(ShopCatalog::ReadSkins(data)); });
 }
 
-void SceneContent::QueueForGameScene(engine::World& world, std::shared_ptr<const DesignData> data) {
+void SceneContent::QueueForGameScene(engine::World& world, const std::shared_ptr<const DesignData>& data) {
     if (!data) return;
     auto& prepared = world.Service<engine::PreparedContent>();
     prepared.Queue<UiTheme>(THEME, [data] { return std::make_shared<const UiTheme>(data->File("ui")); });

@@ -50,5 +50,5 @@ public:
     static std::vector<std::shared_ptr<const SkinInfo>> Skins(engine::World& world, const DesignData& data);
 
     // Queues everything above that the game scene uses (see engine::PreparedContent::Prepare).
-    static void QueueForGameScene(engine::World& world, std::shared_ptr<const DesignData> data);
+    static void QueueForGameScene(engine::World& world, const std::shared_ptr<const DesignData>& data);
 };

@@ -57,6 +57,7 @@ void FontAtlasTexture::Upload() {
         if (!atlas.TexReady) Log::Warning("Fonts added after the font texture was made are not drawn");
         CreateBackEndObjects(atlas);
         if (_texture != 0)
+            // NOLINTNEXTLINE(performance-no-int-to-ptr): ImGui carries the GL texture name in a pointer
             atlas.SetTexID(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(_texture)));
         return;
     }

@@ -19,7 +19,6 @@ constexpr Vec4 STEEL{0.62f, 0.66f, 0.7f, 1.f};
 constexpr Vec4 DARK_STEEL{0.26f, 0.28f, 0.31f, 1.f};
 constexpr Vec4 WOOD{0.55f, 0.34f, 0.18f, 1.f};
 constexpr Vec4 OLIVE{0.36f, 0.42f, 0.2f, 1.f};
-constexpr Vec4 TOXIC{0.55f, 1.f, 0.23f, 1.f};
 constexpr Vec4 ORANGE{1.f, 0.54f, 0.12f, 1.f};
 constexpr Vec4 WHITE{1.f, 1.f, 1.f, 1.f};
 
