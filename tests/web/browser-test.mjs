@@ -150,7 +150,17 @@ async function main() {
                            `another lane than ${state.lane} after a swipe`);
       });
       await check('a zombie is killed', async () => {
-        const state = await waitForState(page, (s) => s.score > 0, 120000, 'a score above 0');
+        // The street's seed comes from the clock: a hero left standing in one lane may fall before a zombie
+        // comes down it. Such a session is played again from the menu.
+        const over = (s) => s.screen === 'result' || s.screen === 'loot-box';
+        let state = await waitForState(page, (s) => s.score > 0 || over(s), 120000, 'a score above 0');
+        for (let replay = 0; replay < 2 && state.score === 0; ++replay) {
+          await backToMenu(page);
+          await pressOn(page, 'menu', ['play', 'start']);
+          await waitForState(page, (s) => s.screens.includes('game') && s.wave >= 1, 60000, 'a started session');
+          state = await waitForState(page, (s) => s.score > 0 || over(s), 120000, 'a score above 0');
+        }
+        expect(state.score > 0, `sessions ended without a kill; last state ${JSON.stringify(state)}`);
         session.score = state.score;
       });
       await check('a hidden page pauses the session', async () => {
