@@ -153,12 +153,7 @@ int GlLabelRenderer::Draw(const RenderRegistry& registry, const Camera& camera, 
     if (_vertices.empty()) return 0;
 
     glBindBuffer(GL_ARRAY_BUFFER, _buffer);
-    const std::size_t bytes = _vertices.size() * sizeof(Vertex);
-    if (bytes > _capacity) {
-        _capacity = bytes * 2;
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_capacity), nullptr, GL_STREAM_DRAW);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), _vertices.data());
+    StreamToArrayBuffer(_vertices.data(), _vertices.size() * sizeof(Vertex), _capacity);
 
     _shader.Use();
     _shader.Set("uTargetSize", targetSize);

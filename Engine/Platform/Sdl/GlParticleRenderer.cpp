@@ -42,12 +42,7 @@ int GlParticleRenderer::Draw(const std::vector<ParticleInstance>& particles, con
                              const Mat4& cameraToWorld, const RenderSettings& settings) {
     if (particles.empty()) return 0;
     glBindBuffer(GL_ARRAY_BUFFER, _buffer);
-    const std::size_t bytes = particles.size() * sizeof(ParticleInstance);
-    if (bytes > _capacity) {
-        _capacity = bytes * 2;
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_capacity), nullptr, GL_STREAM_DRAW);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), particles.data());
+    StreamToArrayBuffer(particles.data(), particles.size() * sizeof(ParticleInstance), _capacity);
 
     _shader.Use();
     _shader.Set("uViewProjection", viewProjection);

@@ -15,6 +15,15 @@ inline const void* BufferOffset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): GL's own convention
 }
 
+// Copies `bytes` of `data` into the bound array buffer, growing it to twice the need when it is too small.
+inline void StreamToArrayBuffer(const void* data, std::size_t bytes, std::size_t& capacity) {
+    if (bytes > capacity) {
+        capacity = bytes * 2;
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), data);
+}
+
 // A linked vertex + fragment program. The sources get the prefix of the context's GLSL dialect.
 class GlShader {
 public:
