@@ -19,6 +19,16 @@ namespace {
 constexpr float CONTACT_ENTER_DISTANCE = 0.005f;
 // A body that moves farther than this share of its smallest half extent in one step is swept.
 constexpr float SWEEP_FRACTION = 0.5f;
+// Bullet's pools of contact manifolds and pair algorithms, made up front (4,096 of each by default, about
+// 4 MB); a world that needs more allocates the rest one at a time.
+constexpr int CONTACT_POOL_SIZE = 512;
+
+btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = CONTACT_POOL_SIZE;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = CONTACT_POOL_SIZE;
+    return info;
+}
 }  // namespace
 
 struct PhysicsWorld::PendingSweep {
@@ -29,7 +39,7 @@ struct PhysicsWorld::PendingSweep {
 
 PhysicsWorld::PhysicsWorld(World& world)
     : _world(world),
-      _configuration(std::make_unique<btDefaultCollisionConfiguration>()),
+      _configuration(std::make_unique<btDefaultCollisionConfiguration>(PoolSizes())),
       _dispatcher(std::make_unique<btCollisionDispatcher>(_configuration.get())),
       _broadphase(std::make_unique<btDbvtBroadphase>()),
       _solver(std::make_unique<btSequentialImpulseConstraintSolver>()),

@@ -13,6 +13,17 @@ void Camera::SetFieldOfView(float degrees) {
     _fieldOfView = std::clamp(degrees, 1.f, 179.f);
 }
 
+void Camera::SetNarrowestAspect(float aspect) {
+    _narrowestAspect = std::max(0.f, aspect);
+}
+
+float Camera::VerticalFieldOfView(float aspect) const {
+    aspect = std::max(aspect, 0.0001f);
+    if (aspect >= _narrowestAspect) return _fieldOfView;
+    const float tanHalf = std::tan(glm::radians(_fieldOfView) * 0.5f) * _narrowestAspect / aspect;
+    return std::min(glm::degrees(2.f * std::atan(tanHalf)), 179.f);
+}
+
 void Camera::SetClipPlanes(float nearClip, float farClip) {
     _near = std::max(0.001f, nearClip);
     _far = std::max(_near + 0.001f, farClip);
@@ -46,7 +57,8 @@ Mat4 Camera::ViewMatrix() const {
 }
 
 Mat4 Camera::ProjectionMatrix(float aspect) const {
-    return glm::perspective(glm::radians(_fieldOfView), std::max(aspect, 0.0001f), _near, _far);
+    return glm::perspective(glm::radians(VerticalFieldOfView(aspect)), std::max(aspect, 0.0001f), _near,
+                            _far);
 }
 
 std::optional<Vec3> Camera::WorldToScreenPoint(const Vec3& world, const Vec2& screenSize) const {
@@ -60,8 +72,8 @@ std::optional<Vec3> Camera::WorldToScreenPoint(const Vec3& world, const Vec2& sc
 
 CameraRay Camera::ScreenPointToRay(const Vec2& screenPoint, const Vec2& screenSize) const {
     const Vec2 ndc = screenPoint / glm::max(screenSize, Vec2(1.f)) * 2.f - 1.f;
-    const float tanHalf = std::tan(glm::radians(_fieldOfView) * 0.5f);
     const float aspect = screenSize.x / std::max(1.f, screenSize.y);
+    const float tanHalf = std::tan(glm::radians(VerticalFieldOfView(aspect)) * 0.5f);
     const Vec3 local(ndc.x * tanHalf * aspect, ndc.y * tanHalf, 1.f);
     const Transform& t = transform();
     return {t.Position(), glm::normalize(t.Rotation() * local)};

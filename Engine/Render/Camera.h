@@ -19,6 +19,12 @@ class Camera : public Component {
 public:
     float FieldOfView() const { return _fieldOfView; }  // vertical, degrees
     void SetFieldOfView(float degrees);
+    // On a picture narrower than this width-to-height ratio (a phone held upright) the view widens
+    // upward and downward so that it stays as wide as it is at this ratio. 0 keeps the vertical view.
+    float NarrowestAspect() const { return _narrowestAspect; }
+    void SetNarrowestAspect(float aspect);
+    // The vertical view, in degrees, of a picture of this width-to-height ratio.
+    float VerticalFieldOfView(float aspect) const;
     float NearClip() const { return _near; }
     float FarClip() const { return _far; }
     void SetClipPlanes(float nearClip, float farClip);
@@ -43,6 +49,7 @@ public:
 
 private:
     float _fieldOfView = 60.f;
+    float _narrowestAspect = 0.f;
     float _near = 0.3f;
     float _far = 500.f;
     bool _mainFlag = false;

@@ -17,8 +17,9 @@ constexpr float MIN_PIXEL_HEIGHT = 2.f;
 std::optional<LabelPlacement> TextMesh3D::Place(const Camera& camera, const Vec2& screenSize) const {
     const auto point = camera.WorldToScreenPoint(transform().Position(), screenSize);
     if (!point || point->z < camera.NearClip()) return std::nullopt;
+    const float fieldOfView = camera.VerticalFieldOfView(screenSize.x / std::max(1.f, screenSize.y));
     const float worldPerPixel =
-        2.f * point->z * std::tan(glm::radians(camera.FieldOfView()) * 0.5f) / std::max(1.f, screenSize.y);
+        2.f * point->z * std::tan(glm::radians(fieldOfView) * 0.5f) / std::max(1.f, screenSize.y);
     const float pixelHeight = _size / worldPerPixel;
     if (pixelHeight < MIN_PIXEL_HEIGHT || _text.empty()) return std::nullopt;
     return LabelPlacement{Vec2(point->x, point->y), pixelHeight, point->z};

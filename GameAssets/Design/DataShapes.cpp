@@ -24,10 +24,11 @@ const Shape& Camera() {
     static const Shape rage = Pose(Vec(0.f, 4.2f, -5.2f), Vec(16.f, 0.f, 0.f));
     static const Shape shake{{"keys", ValueType::Curve}, {"factor", ValueType::Number, 0.05f}};
     static const Shape file{
-        {"menu", ValueType::Record, nullptr, &menu}, {"game", ValueType::Record, nullptr, &game},
-        {"rage", ValueType::Record, nullptr, &rage}, {"moveSpeed", ValueType::Number, 1.6f},
-        {"fieldOfView", ValueType::Number, 55.f},    {"nearClip", ValueType::Number, 0.3f},
-        {"farClip", ValueType::Number, 160.f},       {"shake", ValueType::Record, nullptr, &shake}};
+        {"menu", ValueType::Record, nullptr, &menu},  {"game", ValueType::Record, nullptr, &game},
+        {"rage", ValueType::Record, nullptr, &rage},  {"moveSpeed", ValueType::Number, 1.6f},
+        {"fieldOfView", ValueType::Number, 55.f},     {"narrowestAspect", ValueType::Number, 1.f},
+        {"nearClip", ValueType::Number, 0.3f},        {"farClip", ValueType::Number, 160.f},
+        {"shake", ValueType::Record, nullptr, &shake}};
     return file;
 }
 

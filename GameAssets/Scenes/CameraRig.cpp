@@ -33,6 +33,7 @@ CameraController& CameraRig::Build(engine::World& world, const DesignData& data,
     auto& camera = cameraObject.AddComponent<engine::Camera>();
     camera.SetMainFlag(true);
     camera.SetFieldOfView(design::Float(values, "fieldOfView"));
+    camera.SetNarrowestAspect(design::Float(values, "narrowestAspect"));
     camera.SetClipPlanes(design::Float(values, "nearClip"), design::Float(values, "farClip"));
 
     auto& shake = rig.AddComponent<ShakeTransform>();

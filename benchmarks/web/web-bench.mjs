@@ -114,7 +114,10 @@ if (options.parts !== 'wave') {
       const at = runs[name].map((r) => r.marks[mark]).filter((t) => t !== undefined);
       console.log(`  page mark ${mark}: ${show(stats(at), 0, ' ms')}`);
     }
-    console.log(`  ratio to the empty page (same run, pairwise): ${show(stats(times.map((t, i) => t / emptyTimes[i])), 2)}`);
+    const ratio = (values) => show(stats(values.map((t, i) => t / emptyTimes[i])), 2);
+    console.log(`  ratio to the empty page (same run, pairwise): ${ratio(times)}`);
+    console.log(`  the same less the splash: ${ratio(times.map((t) => t - SPLASH_MS))}`);
+    console.log(`  the same to its first frame: ${ratio(runs[name].map((r) => r.firstFrame))}`);
   }
   console.log(`navigation to first frame: empty SDL2 + WebGL 2 page ${show(stats(emptyTimes), 0, ' ms')}`);
 }

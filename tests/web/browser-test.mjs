@@ -162,6 +162,7 @@ async function main() {
         }
         expect(state.score > 0, `sessions ended without a kill; last state ${JSON.stringify(state)}`);
         session.score = state.score;
+        if (!over(state)) await page.screenshot({path: join(options.screenshots, 'web-phone-portrait-play.png')});
       });
       await check('a hidden page pauses the session', async () => {
         const other = await browser.newPage();

@@ -13,7 +13,8 @@ namespace engine::sdl {
 namespace {
 
 constexpr char MAGIC[8] = {'D', 'L', 'F', 'O', 'N', 'T', 'S', '\n'};
-constexpr std::uint32_t FORMAT = 1;
+// 2: atlases only as tall as their glyphs (1: heights rounded up to a power of two).
+constexpr std::uint32_t FORMAT = 2;
 constexpr int LINE_UVS = IM_DRAWLIST_TEX_LINES_WIDTH_MAX + 1;
 // Header: magic, format, key, payload size, payload checksum.
 constexpr std::size_t HEADER_BYTES = sizeof MAGIC + 4 + 8 + 8 + 8;

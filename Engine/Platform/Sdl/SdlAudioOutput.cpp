@@ -27,19 +27,19 @@ int MixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * VOICE_HEADROOM * MIX_MAX_VOLUME));
 }
 
-// Mono float at the clip's rate to interleaved stereo 16-bit at the device rate, by linear interpolation.
+// Mono at the clip's rate to interleaved stereo 16-bit at the device rate, by linear interpolation.
 std::vector<std::int16_t> ToDeviceFormat(const AudioClip& clip) {
-    const std::vector<float>& in = clip.Samples();
+    const std::size_t count = clip.SampleCount();
     const double step = static_cast<double>(clip.SampleRate()) / SdlAudioOutput::FREQUENCY;
-    const auto frames = static_cast<std::size_t>(std::floor(static_cast<double>(in.size()) / step));
+    const auto frames = static_cast<std::size_t>(std::floor(static_cast<double>(count) / step));
     std::vector<std::int16_t> out;
     out.reserve(frames * OUTPUT_CHANNELS);
     for (std::size_t f = 0; f < frames; ++f) {
         const double position = static_cast<double>(f) * step;
         const auto i = static_cast<std::size_t>(position);
         const float t = static_cast<float>(position - static_cast<double>(i));
-        const float a = in[std::min(i, in.size() - 1)];
-        const float b = in[std::min(i + 1, in.size() - 1)];
+        const float a = clip.Sample(std::min(i, count - 1));
+        const float b = clip.Sample(std::min(i + 1, count - 1));
         const float value = std::clamp(a + (b - a) * t, -1.f, 1.f);
         const auto sample = static_cast<std::int16_t>(std::lround(value * 32767.f));
         for (int c = 0; c < OUTPUT_CHANNELS; ++c) out.push_back(sample);

@@ -4,10 +4,10 @@
 
 namespace art {
 
-ArtData::ArtData(const DesignData& data) : _root(data.File("art")) {}
+ArtData::ArtData(const DesignData& data) : _root(std::make_shared<const engine::Json>(data.File("art"))) {}
 
 const engine::Json& ArtData::Section(const char* name) const {
-    return design::Child(_root, name);
+    return design::Child(*_root, name);
 }
 
 const engine::Json& ArtData::Entry(const char* section, const std::string& name) const {

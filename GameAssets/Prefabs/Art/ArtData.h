@@ -3,6 +3,7 @@
 #include "Engine/Core/Json.h"
 #include "GameAssets/Prefabs/Art/ModelPart.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,10 +16,10 @@ namespace art {
 class ArtData {
 public:
     ArtData() = default;
-    explicit ArtData(engine::Json root) : _root(std::move(root)) {}
+    explicit ArtData(engine::Json root) : _root(std::make_shared<const engine::Json>(std::move(root))) {}
     explicit ArtData(const DesignData& data);
 
-    const engine::Json& Root() const { return _root; }
+    const engine::Json& Root() const { return *_root; }
     const engine::Json& Section(const char* name) const;
     const engine::Json& Entry(const char* section, const std::string& name) const;
 
@@ -34,7 +35,8 @@ public:
                                   const engine::Json& extraPalette = engine::Json::object());
 
 private:
-    engine::Json _root = engine::Json::object();
+    // Shared by the copies (every template keeps one): the data never changes once read.
+    std::shared_ptr<const engine::Json> _root = std::make_shared<const engine::Json>(engine::Json::object());
 };
 
 }  // namespace art

@@ -30,9 +30,9 @@ TEST(SynthTrack, PlacesLayersAtTheirStartAndNormalisesTheMix) {
     const auto& s = clip->Samples();
     ASSERT_EQ(s.size(), 44100u + 100u);
     // Each layer is brought to peak 1 before its gain: 1 and -0.5, then the mix to peak 0.8.
-    EXPECT_FLOAT_EQ(s.front(), 0.8f);
+    EXPECT_NEAR(s.front(), 0.8f, AudioClip::SAMPLE_STEP);
     EXPECT_FLOAT_EQ(s[200], 0.f);
-    EXPECT_FLOAT_EQ(s.back(), -0.4f);
+    EXPECT_NEAR(s.back(), -0.4f, AudioClip::SAMPLE_STEP);
 }
 
 }  // namespace

@@ -69,7 +69,10 @@ TEST(WavLoader, Reads16BitMonoWithOtherChunksAround) {
     ASSERT_TRUE(result) << result.Error;
     EXPECT_EQ(result.Clip->Name(), "shot");
     EXPECT_EQ(result.Clip->SampleRate(), 22050);
-    EXPECT_EQ(result.Clip->Samples(), (std::vector<float>{0.f, 0.5f, -1.f, 32767.f / 32768.f}));
+    const std::vector<float> expected{0.f, 0.5f, -1.f, 32767.f / 32768.f};
+    ASSERT_EQ(result.Clip->SampleCount(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_NEAR(result.Clip->Sample(i), expected[i], AudioClip::SAMPLE_STEP) << i;
     EXPECT_FLOAT_EQ(result.Clip->Length(), 4.f / 22050.f);
 }
 
@@ -96,7 +99,7 @@ TEST(WavLoader, MixesChannelsDownAndReadsEverySampleFormat) {
         const WavLoadResult result = WavLoader::Parse(bytes, c.name);
         ASSERT_TRUE(result) << c.name << ": " << result.Error;
         ASSERT_EQ(result.Clip->SampleCount(), 1u) << c.name;
-        EXPECT_NEAR(result.Clip->Samples()[0], c.expected, 1e-6f) << c.name;
+        EXPECT_NEAR(result.Clip->Sample(0), c.expected, AudioClip::SAMPLE_STEP) << c.name;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "Engine/Render/Display.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
 
 using namespace engine;
 
@@ -73,6 +74,36 @@ TEST_F(CameraTest, ScreenRaysPassThroughTheProjectedPoint) {
     const CameraRay ray = camera.ScreenPointToRay(Vec2(*screen), SCREEN);
     const Vec3 toTarget = glm::normalize(target - ray.origin);
     EXPECT_GT(glm::dot(ray.direction, toTarget), 0.99999f);
+}
+
+// Upright, the picture keeps the width it has at the narrowest ratio: a point on its edge there stays on the
+// edge; wider pictures keep the vertical view.
+TEST_F(CameraTest, ANarrowPictureKeepsTheWidthOfTheNarrowestAspect) {
+    Camera& camera = Make("camera");
+    camera.SetFieldOfView(55.f);
+    camera.SetNarrowestAspect(1.f);
+    const float halfWidthAtTen = 10.f * std::tan(glm::radians(55.f) * 0.5f);
+    struct Case {
+        Vec2 screen;
+        float expectedFieldOfView;
+    };
+    const Case cases[] = {
+        {SCREEN, 55.f}, {{720.f, 720.f}, 55.f}, {{390.f, 844.f}, -1.f}, {{300.f, 900.f}, -1.f}};
+    for (const Case& c : cases) {
+        const float aspect = c.screen.x / c.screen.y;
+        if (c.expectedFieldOfView > 0.f) {
+            EXPECT_FLOAT_EQ(camera.VerticalFieldOfView(aspect), c.expectedFieldOfView) << aspect;
+            continue;
+        }
+        EXPECT_GT(camera.VerticalFieldOfView(aspect), 55.f) << aspect;
+        const auto edge = camera.WorldToScreenPoint({halfWidthAtTen, 0.f, 10.f}, c.screen);
+        ASSERT_TRUE(edge);
+        EXPECT_NEAR(edge->x, c.screen.x, 0.5f) << aspect;
+        const CameraRay ray = camera.ScreenPointToRay({c.screen.x, c.screen.y / 2.f}, c.screen);
+        EXPECT_NEAR(ray.direction.x / ray.direction.z * 10.f, halfWidthAtTen, 1e-3f) << aspect;
+    }
+    camera.SetNarrowestAspect(0.f);
+    EXPECT_FLOAT_EQ(camera.VerticalFieldOfView(0.3f), 55.f);
 }
 
 TEST(DisplayTest, ScreenshotRequestsWaitForTheBackEnd) {
