@@ -21,7 +21,7 @@ World::World(const WorldConfig& config)
 World::~World() {
     for (auto& object : _objects)
         if (!object->_dead && object->_parent == nullptr) Destroy(object.get());
-    ProcessDestruction();
+    ProcessDestruction(true);
     _objects.clear();
     _graveyard.clear();
     _frameOrder.clear();
@@ -105,7 +105,6 @@ World::BuildScope::~BuildScope() {
 
 void World::Register(Component& c) {
     c._serial = ++_nextSerial;
-    _components.push_back(&c);
     if (_buildDepth > 0) {
         c._awaitingBuild = true;
         _pendingBuild.push_back(&c);
@@ -255,6 +254,7 @@ void World::TakeChangedObjects(std::vector<GameObject*>& out) {
     out.clear();
     out.swap(_changedObjects);
     for (GameObject* object : out) object->_changeListed = false;
+    std::erase_if(out, [](const GameObject* o) { return o->IsDestroyed(); });  // not swept yet
 }
 
 void World::Destroy(GameObject* object) {
@@ -297,6 +297,8 @@ void World::DestroyNow(const std::vector<GameObject*>& roots) {
     for (GameObject* root : roots) {
         if (root->_parent && !root->_parent->_dead) std::erase(root->_parent->_children, root);
     }
+    _deadObjects += doomed.size();
+    _deadSinceCompact += doomed.size();
     _needsCompact = true;
 }
 
@@ -314,10 +316,11 @@ void World::DestroyComponentNow(Component& c) {
         _graveyard.push_back(*it);
         list.erase(it);
     }
+    ++_deadSinceCompact;
     _needsCompact = true;
 }
 
-void World::ProcessDestruction() {
+void World::ProcessDestruction(bool sweepNow) {
     while (!_destroyObjects.empty() || !_destroyComponents.empty()) {
         auto components = std::move(_destroyComponents);
         _destroyComponents.clear();
@@ -326,12 +329,16 @@ void World::ProcessDestruction() {
         _destroyObjects.clear();
         DestroyNow(objects);
     }
-    if (_needsCompact) Compact();
+    // A sweep walks every list of the world: a crowd losing a few objects a frame would pay it each frame.
+    constexpr std::size_t FEWEST_DEAD_PER_SWEEP = 32;
+    const std::size_t worthIt = std::max(FEWEST_DEAD_PER_SWEEP, _objects.size() / 64);
+    if (_needsCompact && (sweepNow || _deadSinceCompact >= worthIt)) Compact();
 }
 
 void World::Compact() {
     _needsCompact = false;
-    std::erase_if(_components, [](const Component* c) { return c->IsDestroyed(); });
+    _deadObjects = 0;
+    _deadSinceCompact = 0;
     for (auto& members : _phaseMembers)
         std::erase_if(members, [](const Component* c) { return c->IsDestroyed(); });
     std::erase_if(_pendingStart, [](const Component* c) { return c->IsDestroyed(); });
@@ -383,7 +390,7 @@ void World::LoadSceneNow(const std::string& name) {
     for (const auto& object : _objects)
         if (!object->_dead && object->_parent == nullptr && !object->SurvivesSceneLoad())
             Destroy(object.get());
-    ProcessDestruction();
+    ProcessDestruction(true);
     _scenes._active = name;
     BuildScope scope(*this);
     it->second(*this);

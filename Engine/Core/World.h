@@ -68,7 +68,7 @@ public:
                 object->GetComponents(out);
         return out;
     }
-    std::size_t ObjectCount() const { return _objects.size(); }
+    std::size_t ObjectCount() const { return _objects.size() - _deadObjects; }
 
     // Runs one frame that took `unscaledDeltaTime` seconds (`realSeconds` of wall clock; defaults to it).
     void Step(float unscaledDeltaTime, std::optional<double> realSeconds = std::nullopt);
@@ -145,7 +145,9 @@ private:
     void AdmitStarted();
     template <class Fn>
     void ForEachStarted(Component::FramePhase phase, Fn&& fn);
-    void ProcessDestruction();
+    // Destroys what was asked for; the lists that still name the dead are swept once enough of them
+    // gathered (or always, with `sweepNow`).
+    void ProcessDestruction(bool sweepNow = false);
     void DestroyNow(const std::vector<GameObject*>& roots);
     void DestroyComponentNow(Component& component);
     void CollectSubtree(GameObject& object, std::vector<GameObject*>& out);
@@ -163,7 +165,6 @@ private:
     std::unique_ptr<LocalPublisherSdk> _sdk;
 
     std::vector<std::shared_ptr<GameObject>> _objects;
-    std::vector<Component*> _components;  // every live component, in creation order
     // Per frame callback, the started components that may still do something in it, in creation order.
     std::array<std::vector<Component*>, Component::FRAME_PHASE_COUNT> _phaseMembers;
     std::vector<Component*> _newlyStarted;  // joining the phases before the next one runs
@@ -174,6 +175,8 @@ private:
     std::vector<Component*> _destroyComponents;
     std::vector<std::shared_ptr<Object>> _graveyard;  // kept until the lists above no longer name them
     bool _needsCompact = false;
+    std::size_t _deadObjects = 0;  // still in _objects
+    std::size_t _deadSinceCompact = 0;
     int _buildDepth = 0;
     double _fixedAccumulator = 0.0;
     std::uint64_t _sceneRevision = 0;

@@ -78,11 +78,40 @@ void RenderList::Build(const RenderRegistry& registry, const Frustum& view, cons
         order.emplace_back(glm::distance(Vec3(model[3]), cameraPosition), _transparent.size());
         _transparent.push_back({r->GetMesh(), r->GetTexture(), {instance}});
     }
+    SortNearToFar(cameraPosition);
     std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     std::vector<DrawBatch> sorted;
     sorted.reserve(order.size());
     for (const auto& [distance, index] : order) sorted.push_back(std::move(_transparent[index]));
     _transparent = std::move(sorted);
+}
+
+void RenderList::SortNearToFar(const Vec3& cameraPosition) {
+    // Near parts first: the depth test then spares the shading of what they hide.
+    const auto distance2 = [&](const InstanceData& instance) {
+        const Vec3 offset = Vec3(instance.model[3]) - cameraPosition;
+        return glm::dot(offset, offset);
+    };
+    std::vector<std::pair<float, std::size_t>> order;
+    order.reserve(_opaque.size());
+    for (std::size_t i = 0; i < _opaque.size(); ++i) {
+        std::vector<InstanceData>& instances = _opaque[i].instances;
+        std::sort(instances.begin(), instances.end(),
+                  [&](const InstanceData& a, const InstanceData& b) { return distance2(a) < distance2(b); });
+        order.emplace_back(instances.empty() ? 0.f : distance2(instances.front()), i);
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<DrawBatch> batches;
+    std::vector<BatchKey> keys;
+    batches.reserve(_opaque.size());
+    keys.reserve(_opaque.size());
+    for (const auto& [distance, index] : order) {
+        batches.push_back(std::move(_opaque[index]));
+        keys.push_back(_opaqueKeys[index]);
+    }
+    _opaque = std::move(batches);
+    _opaqueKeys = std::move(keys);
 }
 
 void RenderList::BuildShadowCasters(const RenderRegistry& registry, const Frustum& lightVolume,

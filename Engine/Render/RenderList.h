@@ -42,8 +42,9 @@ struct LabelInstance {
 // What one frame draws, gathered from the drawable components that are in view.
 class RenderList {
 public:
-    // Visible renderers inside `view`: opaque ones grouped by mesh and texture, see-through ones (colour
-    // alpha below 1) one per batch, far to near.
+    // Visible renderers inside `view`: opaque ones grouped by mesh and texture, near to far (the
+    // instances of a batch by their distance, the batches by their nearest instance), see-through ones
+    // (colour alpha below 1) one per batch, far to near.
     void Build(const RenderRegistry& registry, const Frustum& view, const Vec3& cameraPosition);
     // Shadow-casting renderers inside the light's volume, grouped. Those with a world bounding radius
     // under `minRadius` (smaller than a shadow-map texel, say) are left out.
@@ -73,6 +74,7 @@ private:
                     const std::shared_ptr<const Mesh>& mesh, const std::shared_ptr<const Texture>& texture,
                     const InstanceData& instance);
     static void Reset(std::vector<DrawBatch>& batches, std::vector<BatchKey>& keys);
+    void SortNearToFar(const Vec3& cameraPosition);
 
     std::vector<DrawBatch> _opaque;
     std::vector<BatchKey> _opaqueKeys;

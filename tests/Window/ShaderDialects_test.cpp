@@ -47,6 +47,7 @@ TEST_P(ShaderDialectTest, EveryProgramCompilesAndLinks) {
     } programs[] = {
         {"lit", shaders::LIT_VERTEX, shaders::LIT_FRAGMENT},
         {"lit single tap", shaders::LIT_VERTEX, shaders::LIT_FRAGMENT, shaders::LIT_SINGLE_SHADOW_TAP},
+        {"lit untextured", shaders::LIT_VERTEX, shaders::LIT_FRAGMENT, shaders::LIT_UNTEXTURED},
         {"shadow", shaders::SHADOW_VERTEX, shaders::SHADOW_FRAGMENT},
         {"sky", shaders::SKY_VERTEX, shaders::SKY_FRAGMENT},
         {"particle", shaders::PARTICLE_VERTEX, shaders::PARTICLE_FRAGMENT}};

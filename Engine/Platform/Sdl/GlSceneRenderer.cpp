@@ -128,21 +128,25 @@ bool GlSceneRenderer::Init(std::string& error) {
     _cores = UsableCores();
     _target.SetSamples(Quality().msaaSamples);
     if (_software) _shadowMap.SetSize(std::min(_shadowMap.Size(), SOFTWARE_MAX_SHADOW_MAP_SIZE));
-    if (!_lit.Build("lit", shaders::LIT_VERTEX, shaders::LIT_FRAGMENT,
-                    _software ? shaders::LIT_SINGLE_SHADOW_TAP : "") ||
+    const std::string shadowTaps = _software ? shaders::LIT_SINGLE_SHADOW_TAP : "";
+    if (!_lit.Build("lit", shaders::LIT_VERTEX, shaders::LIT_FRAGMENT, shadowTaps) ||
+        !_litPlain.Build("lit plain", shaders::LIT_VERTEX, shaders::LIT_FRAGMENT,
+                         shadowTaps + shaders::LIT_UNTEXTURED) ||
         !_shadow.Build("shadow", shaders::SHADOW_VERTEX, shaders::SHADOW_FRAGMENT) ||
         !_sky.Build("sky", shaders::SKY_VERTEX, shaders::SKY_FRAGMENT)) {
-        error = !_lit.Error().empty() ? _lit.Error()
-                                      : (!_shadow.Error().empty() ? _shadow.Error() : _sky.Error());
+        for (const GlShader* program : {&_lit, &_litPlain, &_shadow, &_sky})
+            if (error.empty()) error = program->Error();
         return false;
     }
     if (!_particles.Init(error)) return false;
     if (!_labels.Init(error)) return false;
     glGenBuffers(1, &_instanceBuffer);
     glGenVertexArrays(1, &_emptyVertexArray);
-    _lit.Use();
-    _lit.Set("uTexture", 0);
-    _lit.Set("uShadowMap", SHADOW_TEXTURE_UNIT);
+    for (GlShader* program : {&_lit, &_litPlain}) {
+        program->Use();
+        program->Set("uTexture", 0);
+        program->Set("uShadowMap", SHADOW_TEXTURE_UNIT);
+    }
     return true;
 }
 
@@ -160,16 +164,23 @@ void GlSceneRenderer::Upload(const std::vector<const std::vector<DrawBatch>*>& l
         glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), _instanceScratch.data());
 }
 
-void GlSceneRenderer::DrawBatches(const std::vector<DrawBatch>& batches, std::size_t& offset, bool textured) {
+void GlSceneRenderer::DrawBatches(const std::vector<DrawBatch>& batches, std::size_t& offset, bool lit) {
+    const GlShader* current = nullptr;
     for (const DrawBatch& batch : batches) {
         if (batch.instances.empty()) continue;
         const GlMesh& mesh = _meshes.Get(batch.mesh);
         glBindVertexArray(mesh.vertexArray);
         glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
         GlMeshCache::BindInstanceAttributes(offset * sizeof(InstanceData));
-        if (textured) {
-            glActiveTexture(GL_TEXTURE0);
-            glBindTexture(GL_TEXTURE_2D, _textures.Get(batch.texture));
+        if (lit) {
+            // Meshes without a texture (most) skip its lookup in a program of their own.
+            const GlShader* program = batch.texture ? &_lit : &_litPlain;
+            if (program != current) program->Use();
+            current = program;
+            if (batch.texture) {
+                glActiveTexture(GL_TEXTURE0);
+                glBindTexture(GL_TEXTURE_2D, _textures.Get(batch.texture));
+            }
         }
         glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
                                 static_cast<GLsizei>(batch.instances.size()));
@@ -263,18 +274,20 @@ void GlSceneRenderer::SetOpaqueState() {
 void GlSceneRenderer::SetLitUniforms(const RenderSettings& settings, const Mat4& viewProjection,
                                      const Mat4& lightViewProjection, const Vec3& cameraPosition,
                                      bool shadows) {
-    _lit.Use();
-    _lit.Set("uViewProjection", viewProjection);
-    _lit.Set("uLightViewProjection", lightViewProjection);
-    _lit.Set("uToSun", ToSun(settings));
-    _lit.Set("uSunColor", ToLinear(SunColor(settings)));
-    _lit.Set("uAmbientSky", ToLinear(settings.AmbientSkyColor));
-    _lit.Set("uAmbientGround", ToLinear(settings.AmbientGroundColor));
-    _lit.Set("uFogColor", ToLinear(settings.FogColor));
-    _lit.Set("uFog", FogUniform(settings));
-    _lit.Set("uCameraPosition", cameraPosition);
-    _lit.Set("uShadowStrength", shadows ? std::clamp(settings.ShadowStrength, 0.f, 1.f) : 0.f);
-    _lit.Set("uShadowTexel", 1.f / static_cast<float>(_shadowMap.Size()));
+    for (GlShader* program : {&_litPlain, &_lit}) {
+        program->Use();
+        program->Set("uViewProjection", viewProjection);
+        program->Set("uLightViewProjection", lightViewProjection);
+        program->Set("uToSun", ToSun(settings));
+        program->Set("uSunColor", ToLinear(SunColor(settings)));
+        program->Set("uAmbientSky", ToLinear(settings.AmbientSkyColor));
+        program->Set("uAmbientGround", ToLinear(settings.AmbientGroundColor));
+        program->Set("uFogColor", ToLinear(settings.FogColor));
+        program->Set("uFog", FogUniform(settings));
+        program->Set("uCameraPosition", cameraPosition);
+        program->Set("uShadowStrength", shadows ? std::clamp(settings.ShadowStrength, 0.f, 1.f) : 0.f);
+        program->Set("uShadowTexel", 1.f / static_cast<float>(_shadowMap.Size()));
+    }
     glActiveTexture(GL_TEXTURE0 + SHADOW_TEXTURE_UNIT);
     glBindTexture(GL_TEXTURE_2D, shadows ? _shadowMap.Texture() : 0);
 }
@@ -370,7 +383,6 @@ void GlSceneRenderer::Render(World& world, int width, int height) {
     DrawSky(settings, viewProjection, cameraPosition);
     EndPass(FramePass::Sky);
     glEnable(GL_CULL_FACE);
-    _lit.Use();
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);

@@ -65,7 +65,8 @@ private:
     bool CanReuseScene(const RenderSettings& settings, const Mat4& viewProjection, int width, int height);
     void BeginPasses();
     void Upload(const std::vector<const std::vector<DrawBatch>*>& lists);
-    void DrawBatches(const std::vector<DrawBatch>& batches, std::size_t& offset, bool textured);
+    // With `lit`, each batch in the lit program that fits its texture (or lack of one).
+    void DrawBatches(const std::vector<DrawBatch>& batches, std::size_t& offset, bool lit);
     void DrawSky(const RenderSettings& settings, const Mat4& viewProjection, const Vec3& cameraPosition);
     bool DrawShadows(const std::vector<DrawBatch>& casters, const Mat4& lightViewProjection);
     void SetOpaqueState();
@@ -73,6 +74,7 @@ private:
                         const Mat4& lightViewProjection, const Vec3& cameraPosition, bool shadows);
 
     GlShader _lit;
+    GlShader _litPlain;
     GlShader _shadow;
     GlShader _sky;
     GlMeshCache _meshes;

@@ -3,27 +3,32 @@
 #include "Engine/Platform/Sdl/GlSceneRenderer.h"
 #include "Engine/Render/MeshBuilder.h"
 #include "Engine/Render/RenderSettings.h"
+#include "Engine/Render/Texture.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace engine::sdl {
 
 namespace {
-enum WarmUpPiece { SHADOW, OPAQUE_AND_SKY, TRANSPARENT, PARTICLES, STRETCH, PIECES };
+enum WarmUpPiece { SHADOW, OPAQUE_AND_SKY, OPAQUE_TEXTURED, TRANSPARENT, PARTICLES, STRETCH, PIECES };
 }
 
 bool GlSceneRenderer::WarmUpStep(World& world, int width, int height) {
     if (_warmUpStep >= PIECES) return true;
     const RenderSettings& settings = world.Service<RenderSettings>();
     if (!_warmUpMesh) _warmUpMesh = std::make_shared<const Mesh>(MeshBuilder::Build(MeshShape::Box()));
+    const int piece = _warmUpStep++;
+    // Untextured meshes and textured ones have programs of their own.
+    std::shared_ptr<const Texture> texture;
+    if (piece == OPAQUE_TEXTURED)
+        texture = std::make_shared<const Texture>(1, 1, std::vector<std::uint8_t>(4, 255));
     const std::vector<DrawBatch> box{DrawBatch{
-        _warmUpMesh, nullptr, {InstanceData{Mat4(1.f), Vec4(1.f), Vec4(0.f), Vec4(1.f, 1.f, 0.f, 0.f)}}}};
+        _warmUpMesh, texture, {InstanceData{Mat4(1.f), Vec4(1.f), Vec4(0.f), Vec4(1.f, 1.f, 0.f, 0.f)}}}};
     const Vec3 eye(0.f, 0.f, -3.f);
     const Mat4 viewProjection =
         glm::perspective(1.f, 16.f / 9.f, 0.1f, 10.f) * glm::lookAt(eye, Vec3(0.f), math::Up);
     Upload({&box});
     std::size_t offset = 0;
-    const int piece = _warmUpStep++;
     if (piece == SHADOW) {
         DrawShadows(box, viewProjection);
         _shadowsValid = false;
@@ -35,9 +40,9 @@ bool GlSceneRenderer::WarmUpStep(World& world, int width, int height) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         SetOpaqueState();
         SetLitUniforms(settings, viewProjection, viewProjection, eye, _shadowMap.Texture() != 0);
-        if (piece == OPAQUE_AND_SKY) {
+        if (piece == OPAQUE_AND_SKY || piece == OPAQUE_TEXTURED) {
             DrawBatches(box, offset, true);
-            DrawSky(settings, viewProjection, eye);
+            if (piece == OPAQUE_AND_SKY) DrawSky(settings, viewProjection, eye);
         } else if (piece == TRANSPARENT) {
             glEnable(GL_BLEND);
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

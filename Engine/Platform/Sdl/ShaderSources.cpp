@@ -21,8 +21,8 @@ uniform mat4 uLightViewProjection;
 out vec3 vWorldPosition;
 out vec3 vNormal;
 out vec2 vUv;
-out vec4 vColor;
-out vec3 vEmission;
+flat out vec4 vColor;  // linear colour, alpha
+flat out vec3 vEmission;
 out vec4 vLightPosition;
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
@@ -44,12 +44,12 @@ const char* const LIT_FRAGMENT = R"(
 in vec3 vWorldPosition;
 in vec3 vNormal;
 in vec2 vUv;
-in vec4 vColor;
-in vec3 vEmission;
+flat in vec4 vColor;
+flat in vec3 vEmission;
 in vec4 vLightPosition;
 uniform sampler2D uTexture;
 uniform highp sampler2DShadow uShadowMap;
-uniform vec3 uToSun;
+uniform vec3 uToSun;  // unit length
 // Light and fog colours arrive already converted to linear.
 uniform vec3 uSunColor;
 uniform vec3 uAmbientSky;
@@ -91,16 +91,25 @@ float Shadow(vec3 n, vec3 l) {
 }
 
 void main() {
+#ifdef UNTEXTURED
+    vec4 base = vColor;
+#else
     vec4 base = vColor * texture(uTexture, vUv);
+#endif
     vec3 albedo = ToLinear(base.rgb);
     vec3 n = normalize(vNormal);
-    vec3 l = normalize(uToSun);
+    vec3 l = uToSun;
     vec3 v = normalize(uCameraPosition - vWorldPosition);
     float ndl = max(dot(n, l), 0.0);
     float shadow = mix(1.0, Shadow(n, l), uShadowStrength);
     vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
     vec3 sun = uSunColor * ndl * shadow;
-    float specular = pow(max(dot(n, normalize(l + v)), 0.0), 40.0) * 0.18 * step(0.0001, ndl) * shadow;
+    // The 40th power by squaring: x^32 * x^8.
+    float h = max(dot(n, normalize(l + v)), 0.0);
+    float h2 = h * h;
+    float h8 = h2 * h2 * h2 * h2;
+    float h32 = h8 * h8 * h8 * h8;
+    float specular = h32 * h8 * 0.18 * step(0.0001, ndl) * shadow;
     vec3 color = albedo * (ambient + sun) + uSunColor * specular;
     float fog = FogFactor(length(vWorldPosition - uCameraPosition));
     color = mix(color, uFogColor, fog);
@@ -112,6 +121,7 @@ void main() {
 )";
 
 const char* const LIT_SINGLE_SHADOW_TAP = "#define SINGLE_SHADOW_TAP\n";
+const char* const LIT_UNTEXTURED = "#define UNTEXTURED\n";
 
 const char* const SHADOW_VERTEX = INSTANCE_INPUTS R"(
 uniform mat4 uLightViewProjection;

@@ -7,6 +7,8 @@ extern const char* const LIT_VERTEX;
 extern const char* const LIT_FRAGMENT;
 // Defines for the lit program: cheaper, harder shadow edges (one filtered tap instead of four).
 extern const char* const LIT_SINGLE_SHADOW_TAP;
+// Defines for the lit program of meshes without a texture (the white one): no texture lookup.
+extern const char* const LIT_UNTEXTURED;
 extern const char* const SHADOW_VERTEX;
 extern const char* const SHADOW_FRAGMENT;
 extern const char* const SKY_VERTEX;

@@ -73,6 +73,25 @@ TEST_F(RenderListTest, SeeThroughRenderersComeFarToNear) {
     EXPECT_FLOAT_EQ(list.Transparent()[2].instances[0].model[3].z, 5.f);
 }
 
+TEST_F(RenderListTest, OpaqueRenderersComeNearToFarWithinAndAcrossBatches) {
+    // Registered far first: the near ones must still be drawn first so that they hide the far ones.
+    Shape({0.f, 0.f, 30.f});
+    Shape({0.f, 0.f, 20.f}, MeshShape::Sphere());
+    Shape({0.f, 0.f, 10.f});
+    Shape({0.f, 0.f, 4.f}, MeshShape::Sphere());
+    Shape({0.f, 0.f, 40.f}, MeshShape::Cylinder());
+    const RenderList list = Build();
+    ASSERT_EQ(list.Opaque().size(), 3u);
+    const auto z = [&](std::size_t batch, std::size_t instance) {
+        return list.Opaque()[batch].instances[instance].model[3].z;
+    };
+    EXPECT_FLOAT_EQ(z(0, 0), 4.f);  // spheres: the nearest part of all
+    EXPECT_FLOAT_EQ(z(0, 1), 20.f);
+    EXPECT_FLOAT_EQ(z(1, 0), 10.f);  // boxes
+    EXPECT_FLOAT_EQ(z(1, 1), 30.f);
+    EXPECT_FLOAT_EQ(z(2, 0), 40.f);  // the cylinder
+}
+
 TEST_F(RenderListTest, ShadowCastersAreThoseThatCastInsideTheLightsVolume) {
     Shape({0.f, 0.f, 5.f});
     Shape({2.f, 0.f, 5.f}).SetCastShadows(false);

@@ -55,6 +55,13 @@ void BarricadeManager::ResetSecondaryBarricades() {
         if (Barricade* barricade = ref.Get()) barricade->ResetParts();
 }
 
+void BarricadeManager::CollectParts(BarricadePartType type, std::vector<IBarricadePart*>& out) const {
+    for (const auto* list : {&_playerBarricades, &_secondaryBarricades})
+        for (const engine::Ref<Barricade>& ref : *list)
+            if (const Barricade* barricade = ref.Get())
+                if (IBarricadePart* part = barricade->GetPart(type)) out.push_back(part);
+}
+
 bool BarricadeManager::HasBrokenBarricades() const {
     if (_secondaryBarricades.empty()) return false;
     const Barricade* first = _secondaryBarricades.front().Get();

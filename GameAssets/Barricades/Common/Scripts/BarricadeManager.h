@@ -3,6 +3,7 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Template.h"
+#include "GameAssets/Barricades/Common/Scripts/BarricadePartType.h"
 #include "GameAssets/Rewards/Common/Scripts/RewardType.h"
 
 #include <optional>
@@ -10,6 +11,7 @@
 #include <vector>
 
 class Barricade;
+class IBarricadePart;
 
 // A part template, with the identifier its part carries (a template is a factory).
 struct BarricadePartPrefab {
@@ -33,5 +35,7 @@ public:
     void SetupBarricadePartByID(const std::optional<std::string>& id, Barricade& barricade);
     void ResetSecondaryBarricades();
     bool HasBrokenBarricades() const;
+    // The parts of one type on the hero's barricades, then on the lanes'.
+    void CollectParts(BarricadePartType type, std::vector<IBarricadePart*>& out) const;
     void ProcessReward(RewardType rewardType);
 };

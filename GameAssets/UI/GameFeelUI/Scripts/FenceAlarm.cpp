@@ -5,6 +5,7 @@
 #include "Engine/Core/World.h"
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/UI/Text.h"
+#include "GameAssets/Barricades/Common/Scripts/BarricadeManager.h"
 #include "GameAssets/Barricades/Fences/PlayerSandbags/Scripts/PlayerSandbagsBarricadePart.h"
 #include "GameAssets/Barricades/Fences/Spikes/Scripts/SpikesBarricadePart.h"
 #include "GameAssets/Scripts/Management/GameSFXManager.h"
@@ -35,15 +36,32 @@ float FenceAlarm::FlashAt(float t) {
 void FenceAlarm::Rescan() {
     _sinceScan = 0.f;
     std::vector<PlayerBot*> parts;
-    for (auto* sandbags : GetWorld().FindObjectsOfType<PlayerSandbagsBarricadePart>(true))
-        parts.push_back(sandbags);
-    for (auto* spikes : GetWorld().FindObjectsOfType<SpikesBarricadePart>(true)) parts.push_back(spikes);
+    if (const BarricadeManager* manager = FindManager()) {
+        // The fences sit on the manager's barricades: no walk through the crowd.
+        std::vector<IBarricadePart*> fences;
+        manager->CollectParts(BarricadePartType::Fence, fences);
+        for (IBarricadePart* fence : fences)
+            if (auto* sandbags = dynamic_cast<PlayerSandbagsBarricadePart*>(fence)) parts.push_back(sandbags);
+        for (IBarricadePart* fence : fences)
+            if (auto* spikes = dynamic_cast<SpikesBarricadePart*>(fence)) parts.push_back(spikes);
+    } else {
+        for (auto* sandbags : GetWorld().FindObjectsOfType<PlayerSandbagsBarricadePart>(true))
+            parts.push_back(sandbags);
+        for (auto* spikes : GetWorld().FindObjectsOfType<SpikesBarricadePart>(true)) parts.push_back(spikes);
+    }
     std::erase_if(_watched, [](const Watched& w) { return !w.Part; });
     for (PlayerBot* part : parts) {
         const bool known = std::any_of(_watched.begin(), _watched.end(),
                                        [part](const Watched& w) { return w.Part.Get() == part; });
         if (!known) _watched.push_back({engine::Ref<PlayerBot>(part), part->IsDead(), {}, FLASH_TIME});
     }
+}
+
+const BarricadeManager* FenceAlarm::FindManager() {
+    if (!_manager)
+        if (engine::GameObject* holder = GetWorld().FindWithTag(BarricadeManager::TAG))
+            _manager = holder->GetComponent<BarricadeManager>();
+    return _manager.Get();
 }
 
 engine::MeshRenderer* FenceAlarm::FlashFor(Watched& watched) {

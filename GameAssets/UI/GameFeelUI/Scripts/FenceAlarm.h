@@ -14,6 +14,7 @@ class MeshRenderer;
 class Text;
 }  // namespace engine
 
+class BarricadeManager;
 class ControlButtonUI;
 class PlayerBot;
 
@@ -45,11 +46,13 @@ private:
         float Age = FLASH_TIME;
     };
     void Rescan();
+    const BarricadeManager* FindManager();
     void Alarm(Watched& watched);
     engine::MeshRenderer* FlashFor(Watched& watched);
 
     engine::Ref<engine::Text> _warning;
     engine::Ref<ControlButtonUI> _hud;
+    engine::Ref<BarricadeManager> _manager;
     std::shared_ptr<const engine::AudioClip> _siren;
     engine::Vec4 _flashColor{1.f};
     std::vector<Watched> _watched;
