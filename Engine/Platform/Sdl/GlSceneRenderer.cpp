@@ -84,8 +84,7 @@ RenderQuality GlSceneRenderer::DefaultQuality(bool software, int cores) {
     if (!software) return {1.f, 1, 4};
     // A software rasteriser pays for every pixel on the CPU: the scene is drawn at a reduced size without
     // multisampling, and the sun's view is reused between redraws; fewer cores, fewer pixels.
-    if (cores <= 2) return {0.4f, 3, 1};
-    if (cores <= 4) return {0.45f, 2, 1};
+    if (cores <= 4) return {cores <= 2 ? 0.4f : 0.45f, 3, 1};
     return {0.5f, 2, 1};
 }
 
@@ -340,7 +339,10 @@ void GlSceneRenderer::Render(World& world, int width, int height) {
     // another interval than the renderer's quality.
     const int shadowInterval = std::max(
         1, settings.ShadowUpdateInterval > 0 ? settings.ShadowUpdateInterval : quality.shadowUpdateInterval);
-    const bool redrawShadows = wantShadows && (!_shadowsValid || _frames % shadowInterval == 0);
+    // Counted in redraws, not frames: a held scene skips frames, which must not decide whether its
+    // redraws meet the sun's.
+    const bool shadowsDue = _sceneRedraws++ % shadowInterval == 0;
+    const bool redrawShadows = wantShadows && (!_shadowsValid || shadowsDue);
     if (redrawShadows) {
         const float radius = settings.ShadowDistance * 0.6f;
         const Vec3 focus = cameraPosition + eye.Forward() * (settings.ShadowDistance * 0.5f);

@@ -91,6 +91,7 @@ private:
     GLuint _emptyVertexArray = 0;
     FrameStats _stats;
     long long _frames = 0;
+    long long _sceneRedraws = 0;
     bool _software = false;
     int _cores = 1;
     RenderQuality _chosen;
