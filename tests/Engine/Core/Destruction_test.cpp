@@ -80,6 +80,42 @@ TEST_F(DestructionTest, DestroyingAComponentLeavesItsObject) {
     EXPECT_EQ(world.ObjectCount(), 1u);
 }
 
+// The world sweeps its lists of the dead only once enough have gathered; until then they must stay out of
+// sight: no frame callback, no search, no change handed to the physics.
+TEST_F(DestructionTest, TheDeadWaitingForTheirSweepAreNeitherCalledNorFoundNorHandedOut) {
+    struct Counter : Component {
+        int* updates = nullptr;
+        void Update() override { ++*updates; }
+    };
+    int updates = 0;
+    std::vector<GameObject*> doomed;
+    for (int i = 0; i < 40; ++i) {
+        GameObject& o = world.CreateObject("doomed");
+        o.AddComponent<Counter>().updates = &updates;
+        o.AddTransformWatcher();
+        doomed.push_back(&o);
+    }
+    GameObject& kept = world.CreateObject("kept");
+    Frames(1);
+    ASSERT_EQ(updates, 40);
+    for (std::size_t count : {std::size_t{3}, doomed.size()}) {  // fewer than a sweep takes, then enough
+        for (std::size_t i = 0; i < count; ++i) {
+            doomed[i]->transform().SetPosition(Vec3(1.f));  // listed as changed, then dead
+            world.Destroy(doomed[i]);
+        }
+        Frames(1);
+        updates = 0;
+        Frames(1);
+        EXPECT_EQ(updates, static_cast<int>(doomed.size() - count));
+        EXPECT_EQ(world.ObjectCount(), doomed.size() - count + 1);
+        EXPECT_EQ(world.FindObjectsOfType<Counter>().size(), doomed.size() - count);
+        std::vector<GameObject*> changed;
+        world.TakeChangedObjects(changed);
+        for (const GameObject* o : changed) EXPECT_FALSE(o->IsDestroyed());
+    }
+    EXPECT_EQ(world.Find("kept"), &kept);
+}
+
 TEST_F(DestructionTest, DestroyTwiceAndDestroyNullAreHarmless) {
     GameObject& o = world.CreateObject();
     int destroyed = 0;
