@@ -109,9 +109,8 @@ private:
     void RefreshActiveInHierarchy(bool parentActive);
     void AdjustWatchersBelow(int delta);
 
+    // What every frame reads of thousands of posed parts first, in as few cache lines as it fits.
     World* _world;
-    std::string _name;
-    std::string _tag = "Untagged";
     int _layer = 0;
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
@@ -119,9 +118,11 @@ private:
     bool _changeListed = false;  // in the world's list of changed objects
     int _watchersBelow = 0;      // transform watchers on this object and its descendants
     GameObject* _parent = nullptr;
+    Transform _transform;
     std::vector<GameObject*> _children;
     std::vector<std::shared_ptr<Component>> _components;
-    Transform _transform;
+    std::string _name;
+    std::string _tag = "Untagged";
 };
 
 template <class T>
