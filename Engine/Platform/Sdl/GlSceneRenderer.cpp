@@ -22,6 +22,8 @@ namespace {
 constexpr int SHADOW_TEXTURE_UNIT = 1;
 constexpr long long SWEEP_INTERVAL_FRAMES = 600;
 constexpr int SOFTWARE_MAX_SHADOW_MAP_SIZE = 1024;
+// On two cores or fewer the sun's view is drawn into a quarter of the pixels.
+constexpr int FEW_CORES_MAX_SHADOW_MAP_SIZE = 512;
 constexpr float MIN_CASTER_TEXELS = 2.f;
 
 // Cores this process may run on (its affinity), which a software rasteriser's threads share.
@@ -126,7 +128,10 @@ bool GlSceneRenderer::Init(std::string& error) {
     _software = IsSoftwareRasteriser(GlRendererName());
     _cores = UsableCores();
     _target.SetSamples(Quality().msaaSamples);
-    if (_software) _shadowMap.SetSize(std::min(_shadowMap.Size(), SOFTWARE_MAX_SHADOW_MAP_SIZE));
+    if (_software) {
+        const int largest = _cores <= 2 ? FEW_CORES_MAX_SHADOW_MAP_SIZE : SOFTWARE_MAX_SHADOW_MAP_SIZE;
+        _shadowMap.SetSize(std::min(_shadowMap.Size(), largest));
+    }
     const std::string shadowTaps = _software ? shaders::LIT_SINGLE_SHADOW_TAP : "";
     if (!_lit.Build("lit", shaders::LIT_VERTEX, shaders::LIT_FRAGMENT, shadowTaps) ||
         !_litPlain.Build("lit plain", shaders::LIT_VERTEX, shaders::LIT_FRAGMENT,
