@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -20,13 +21,18 @@
 
 namespace {
 
-bool RunUntil(engine::sdl::SdlApp& app, const std::function<bool()>& done, int maxFrames) {
-    for (int i = 0; i < maxFrames; ++i) {
+// Bounded by the wall clock: the benchmark's frames are not paced, so a quick machine runs through its
+// frame budget before the splash has had its seconds.
+bool RunUntil(engine::sdl::SdlApp& app, const std::function<bool()>& done, std::chrono::seconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < deadline) {
         if (done()) return true;
         if (!app.RunFrame()) return false;
     }
     return done();
 }
+
+constexpr std::chrono::seconds WAIT_LIMIT{60};
 
 }  // namespace
 
@@ -52,7 +58,7 @@ int RunBusyWaveBenchmark(engine::sdl::SdlApp& app, engine::World& world, long lo
         auto* menu = world.FindObjectOfType<MainMenuUI>();
         return menu != nullptr && menu->IsActive();
     };
-    if (!RunUntil(app, menuShown, 60 * 30)) {
+    if (!RunUntil(app, menuShown, WAIT_LIMIT)) {
         std::fprintf(stderr, "busy wave: the main menu never showed\n");
         return 1;
     }
@@ -65,7 +71,7 @@ int RunBusyWaveBenchmark(engine::sdl::SdlApp& app, engine::World& world, long lo
                 const GameInfo* session = GameInfo::Current(world);
                 return session != nullptr && session->WaveNumber() >= 1;
             },
-            60 * 30)) {
+            WAIT_LIMIT)) {
         std::fprintf(stderr, "busy wave: no session started\n");
         return 1;
     }
