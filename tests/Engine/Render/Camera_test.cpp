@@ -9,7 +9,7 @@ using namespace engine;
 
 namespace {
 
-constexpr Vec2 SCREEN{1280.f, 720.f};
+constexpr Vec2 WIDE_SCREEN{1280.f, 720.f};
 
 class CameraTest : public ::testing::Test {
 protected:
@@ -48,20 +48,20 @@ TEST_F(CameraTest, ProjectsRightToTheRightAndUpToTheTop) {
         camera.transform().SetPosition(c.position);
         camera.transform().SetForward(c.forward);
         const Vec3 ahead = c.position + c.forward * 10.f;
-        const auto centre = camera.WorldToScreenPoint(ahead, SCREEN);
-        const auto right = camera.WorldToScreenPoint(ahead + camera.transform().Right(), SCREEN);
-        const auto up = camera.WorldToScreenPoint(ahead + camera.transform().Up(), SCREEN);
+        const auto centre = camera.WorldToScreenPoint(ahead, WIDE_SCREEN);
+        const auto right = camera.WorldToScreenPoint(ahead + camera.transform().Right(), WIDE_SCREEN);
+        const auto up = camera.WorldToScreenPoint(ahead + camera.transform().Up(), WIDE_SCREEN);
         ASSERT_TRUE(centre && right && up);
-        EXPECT_NEAR(centre->x, SCREEN.x / 2.f, 0.01f);
-        EXPECT_NEAR(centre->y, SCREEN.y / 2.f, 0.01f);
+        EXPECT_NEAR(centre->x, WIDE_SCREEN.x / 2.f, 0.01f);
+        EXPECT_NEAR(centre->y, WIDE_SCREEN.y / 2.f, 0.01f);
         EXPECT_NEAR(centre->z, 10.f, 1e-3f);
         EXPECT_GT(right->x, centre->x);
         EXPECT_GT(up->y, centre->y);
-        EXPECT_FALSE(camera.WorldToScreenPoint(c.position - c.forward, SCREEN));
+        EXPECT_FALSE(camera.WorldToScreenPoint(c.position - c.forward, WIDE_SCREEN));
     }
     camera.transform().SetPosition(Vec3(0.f));
     camera.transform().SetForward(math::Forward);
-    EXPECT_GT(camera.WorldToScreenPoint({3.f, 0.f, 10.f}, SCREEN)->x, SCREEN.x / 2.f);
+    EXPECT_GT(camera.WorldToScreenPoint({3.f, 0.f, 10.f}, WIDE_SCREEN)->x, WIDE_SCREEN.x / 2.f);
 }
 
 TEST_F(CameraTest, ScreenRaysPassThroughTheProjectedPoint) {
@@ -69,9 +69,9 @@ TEST_F(CameraTest, ScreenRaysPassThroughTheProjectedPoint) {
     camera.transform().SetPosition({1.f, 5.f, -2.f});
     camera.transform().LookAt({0.f, 0.f, 10.f});
     const Vec3 target(2.f, 1.f, 8.f);
-    const auto screen = camera.WorldToScreenPoint(target, SCREEN);
+    const auto screen = camera.WorldToScreenPoint(target, WIDE_SCREEN);
     ASSERT_TRUE(screen);
-    const CameraRay ray = camera.ScreenPointToRay(Vec2(*screen), SCREEN);
+    const CameraRay ray = camera.ScreenPointToRay(Vec2(*screen), WIDE_SCREEN);
     const Vec3 toTarget = glm::normalize(target - ray.origin);
     EXPECT_GT(glm::dot(ray.direction, toTarget), 0.99999f);
 }
@@ -88,7 +88,7 @@ TEST_F(CameraTest, ANarrowPictureKeepsTheWidthOfTheNarrowestAspect) {
         float expectedFieldOfView;
     };
     const Case cases[] = {
-        {SCREEN, 55.f}, {{720.f, 720.f}, 55.f}, {{390.f, 844.f}, -1.f}, {{300.f, 900.f}, -1.f}};
+        {WIDE_SCREEN, 55.f}, {{720.f, 720.f}, 55.f}, {{390.f, 844.f}, -1.f}, {{300.f, 900.f}, -1.f}};
     for (const Case& c : cases) {
         const float aspect = c.screen.x / c.screen.y;
         if (c.expectedFieldOfView > 0.f) {
