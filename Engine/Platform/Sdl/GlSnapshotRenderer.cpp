@@ -1,6 +1,7 @@
 #include "Engine/Platform/Sdl/GlSnapshotRenderer.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Platform/Sdl/ShaderSources.h"
 #include "Engine/Render/RenderList.h"
 
 #include <algorithm>
@@ -11,44 +12,13 @@ namespace engine::sdl {
 
 namespace {
 
-const char* const STUDIO_VERTEX = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-layout(location = 3) in vec4 iModel0;
-layout(location = 4) in vec4 iModel1;
-layout(location = 5) in vec4 iModel2;
-layout(location = 6) in vec4 iModel3;
-layout(location = 7) in vec4 iColor;
-layout(location = 8) in vec4 iEmission;
-layout(location = 9) in vec4 iMainTexST;
-uniform mat4 uViewProjection;
-out vec3 vWorldPosition;
-out vec3 vNormal;
-out vec2 vUv;
-out vec4 vColor;
-out vec3 vEmission;
-void main() {
-    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
-    vec4 world = model * vec4(aPosition, 1.0);
-    mat3 m = mat3(model);
-    vec3 inverseScale2 = vec3(1.0 / dot(m[0], m[0]), 1.0 / dot(m[1], m[1]), 1.0 / dot(m[2], m[2]));
-    vNormal = m * (aNormal * inverseScale2);
-    vWorldPosition = world.xyz;
-    vUv = aUv * iMainTexST.xy + iMainTexST.zw;
-    vColor = iColor;
-    vEmission = iEmission.rgb;
-    gl_Position = uViewProjection * world;
-}
-)";
-
 // Key, fill and rim lights over a hemisphere ambient; light colours arrive converted to linear.
 const char* const STUDIO_FRAGMENT = R"(
 in vec3 vWorldPosition;
 in vec3 vNormal;
 in vec2 vUv;
-in vec4 vColor;
-in vec3 vEmission;
+flat in vec4 vColor;
+flat in vec3 vEmission;
 uniform sampler2D uTexture;
 uniform vec3 uToKey;
 uniform vec3 uToFill;
@@ -191,7 +161,7 @@ GlSnapshotRenderer::~GlSnapshotRenderer() {
 }
 
 bool GlSnapshotRenderer::Init(std::string& error) {
-    if (!_studio.Build("studio", STUDIO_VERTEX, STUDIO_FRAGMENT)) {
+    if (!_studio.Build("studio", shaders::LIT_VERTEX, STUDIO_FRAGMENT, shaders::LIT_VERTEX_UNSHADOWED)) {
         error = _studio.Error();
         return false;
     }

@@ -17,13 +17,15 @@ namespace engine::sdl::shaders {
 
 const char* const LIT_VERTEX = INSTANCE_INPUTS R"(
 uniform mat4 uViewProjection;
-uniform mat4 uLightViewProjection;
 out vec3 vWorldPosition;
 out vec3 vNormal;
 out vec2 vUv;
 flat out vec4 vColor;  // linear colour, alpha
 flat out vec3 vEmission;
+#ifndef UNSHADOWED
+uniform mat4 uLightViewProjection;
 out vec4 vLightPosition;
+#endif
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     vec4 world = model * vec4(aPosition, 1.0);
@@ -35,7 +37,9 @@ void main() {
     vUv = aUv * iMainTexST.xy + iMainTexST.zw;
     vColor = iColor;
     vEmission = iEmission.rgb;
+#ifndef UNSHADOWED
     vLightPosition = uLightViewProjection * world;
+#endif
     gl_Position = uViewProjection * world;
 }
 )";
@@ -122,6 +126,7 @@ void main() {
 
 const char* const LIT_SINGLE_SHADOW_TAP = "#define SINGLE_SHADOW_TAP\n";
 const char* const LIT_UNTEXTURED = "#define UNTEXTURED\n";
+const char* const LIT_VERTEX_UNSHADOWED = "#define UNSHADOWED\n";
 
 const char* const SHADOW_VERTEX = INSTANCE_INPUTS R"(
 uniform mat4 uLightViewProjection;

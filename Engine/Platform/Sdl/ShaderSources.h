@@ -9,6 +9,8 @@ extern const char* const LIT_FRAGMENT;
 extern const char* const LIT_SINGLE_SHADOW_TAP;
 // Defines for the lit program of meshes without a texture (the white one): no texture lookup.
 extern const char* const LIT_UNTEXTURED;
+// Defines for the lit vertex program of a picture without the sun's shadow (no light-space position).
+extern const char* const LIT_VERTEX_UNSHADOWED;
 extern const char* const SHADOW_VERTEX;
 extern const char* const SHADOW_FRAGMENT;
 extern const char* const SKY_VERTEX;
