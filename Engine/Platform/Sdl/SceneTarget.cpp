@@ -111,8 +111,7 @@ void SceneTarget::Rebuild() {
     Release(_scaled);
     const bool multisampling = _samples >= 2 && !_multisampleFailed;
     // The window's own buffer takes the scene only at full size and when it has a depth buffer.
-    const bool ownFrame =
-        _scene != _window || (!multisampling && (_keepScene || !WindowHasDepth()));
+    const bool ownFrame = _scene != _window || (!multisampling && (_keepScene || !WindowHasDepth()));
     if (ownFrame && !CreateScaled(multisampling)) {
         Log::Warning("Reduced-size frame buffer unavailable; drawing the scene at full size");
         _scaleFailed = true;
