@@ -326,7 +326,6 @@ void GlSceneRenderer::Render(World& world, int width, int height) {
     _stats.visibleRenderers = static_cast<int>(_list.VisibleCount());
     _stats.particles = static_cast<int>(_particleScratch.size());
     _stats.shadowCasters = _shadowCasters;
-    _target.SetKeepScene(settings.SceneFrameRateLimit() > 0);
     if (CanReuseScene(settings, viewProjection, width, height)) {
         _stats.msaaSamples = _target.Samples();
         _stats.sceneWidth = _target.SceneSize().x;

@@ -26,6 +26,7 @@ public:
     static constexpr int SUPERSAMPLING = 3;
 
 private:
+    bool BuildStudio();
     void Draw(const SnapshotRequest& request, int width, int height);
 
     GlShader _studio;
@@ -33,6 +34,7 @@ private:
     GlTextureCache _textures;
     GLuint _instanceBuffer = 0;
     bool _ready = false;
+    bool _studioBuilt = false;
 };
 
 }  // namespace engine::sdl

@@ -77,29 +77,34 @@ void SceneTarget::SetSamples(int samples) {
     _window = {0, 0};  // rebuilt on the next Begin
 }
 
-void SceneTarget::SetKeepScene(bool keep) {
-    if (keep == _keepScene) return;
-    _keepScene = keep;
-    _window = {0, 0};  // rebuilt on the next Begin
-}
-
 void SceneTarget::Rebuild() {
     Release(_multisampled);
     Release(_scaled);
-    const bool ownFrame = _scene != _window || (_keepScene && _samples < 2);
-    if (ownFrame && !Create(_scaled, 1, _scene)) {
-        Log::Warning("Reduced-size frame buffer unavailable; drawing the scene at full size");
-        _scaleFailed = true;
-        _scene = _window;
-    }
-    if (_samples < 2 || _multisampleFailed) return;
+    // The window has no depth buffer: the scene always draws into frames of its own, a multisampled one
+    // resolved straight into the window at full size, else a single-sampled one copied or stretched.
+    const bool multisample = _samples >= 2 && !_multisampleFailed;
+    if (_scene != _window || !multisample) CreateScaled();
+    if (!multisample) return;
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     _activeSamples = std::min(_samples, static_cast<int>(maxSamples));
     if (_activeSamples < 2 || !Create(_multisampled, _activeSamples, _scene)) {
         if (_activeSamples >= 2) Log::Warning("Multisampled frame buffer unavailable; drawing without MSAA");
         _multisampleFailed = true;
+        if (_scaled.framebuffer == 0) CreateScaled();
     }
+}
+
+bool SceneTarget::CreateScaled() {
+    if (Create(_scaled, 1, _scene)) return true;
+    if (_scene != _window) {
+        Log::Warning("Reduced-size frame buffer unavailable; drawing the scene at full size");
+        _scaleFailed = true;
+        _scene = _window;
+        if (Create(_scaled, 1, _scene)) return true;
+    }
+    Log::Warning("Scene frame buffer unavailable; drawing the scene without a depth buffer");
+    return false;
 }
 
 void SceneTarget::Begin(int width, int height, float scale) {
@@ -122,17 +127,19 @@ void SceneTarget::Resolve() {
         glBlitFramebuffer(0, 0, _scene.x, _scene.y, 0, 0, _scene.x, _scene.y, GL_COLOR_BUFFER_BIT,
                           GL_NEAREST);
     }
-    if (_scaled.framebuffer != 0 && !Stretch()) {
+    // At the window's size a copy; smaller, a textured triangle costs a software rasteriser far less than a
+    // filtered blit.
+    const bool reduced = _scene != _window;
+    if (_scaled.framebuffer != 0 && !(reduced && Stretch())) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, _scaled.framebuffer);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         glBlitFramebuffer(0, 0, _scene.x, _scene.y, 0, 0, _window.x, _window.y, GL_COLOR_BUFFER_BIT,
-                          GL_LINEAR);
+                          reduced ? GL_LINEAR : GL_NEAREST);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 bool SceneTarget::Stretch() {
-    // A textured triangle costs a software rasteriser far less than a filtered blit.
     if (_stretchFailed) return false;
     if (_stretchVertexArray == 0) {
         if (!_stretch.Build("stretch", shaders::STRETCH_VERTEX, shaders::STRETCH_FRAGMENT)) {

@@ -7,9 +7,9 @@
 
 namespace engine::sdl {
 
-// The frame the scene is drawn into before it reaches the window's back buffer: multisampled, and/or at a
-// fraction of the window's size (upscaled with filtering afterwards). With neither it draws straight into
-// the back buffer.
+// The frame the scene is drawn into before it reaches the window's back buffer (which has no depth buffer):
+// multisampled, and/or at a fraction of the window's size (upscaled with filtering afterwards), else a
+// single-sampled one at the window's size, copied. The last scene drawn stays in it.
 class SceneTarget {
 public:
     explicit SceneTarget(int samples) : _samples(samples) {}
@@ -18,9 +18,6 @@ public:
     SceneTarget& operator=(const SceneTarget&) = delete;
 
     void SetSamples(int samples);
-    // Keep the scene in a frame of its own even at full size without multisampling, so that it can be
-    // shown again without drawing it (takes effect at the next Begin).
-    void SetKeepScene(bool keep);
     // The last scene drawn is kept and Resolve shows it again.
     bool HoldsScene() const { return _multisampled.framebuffer != 0 || _scaled.framebuffer != 0; }
     glm::ivec2 WindowSize() const { return _window; }
@@ -44,6 +41,8 @@ private:
     static void Release(Buffers& buffers);
     static bool Create(Buffers& buffers, int samples, const glm::ivec2& size);
     void Rebuild();
+    // The single-sampled frame, at full size when the reduced one cannot be made; false when neither can.
+    bool CreateScaled();
     // Draws the reduced-size scene over the window; false when the program is unavailable.
     bool Stretch();
 
@@ -51,7 +50,6 @@ private:
     int _activeSamples = 0;
     bool _multisampleFailed = false;
     bool _scaleFailed = false;
-    bool _keepScene = false;
     glm::ivec2 _window{0, 0};
     glm::ivec2 _scene{0, 0};
     Buffers _multisampled;
