@@ -24,6 +24,8 @@ public:
     GlLabelRenderer& operator=(const GlLabelRenderer&) = delete;
 
     bool Init(std::string& error);
+    // Frees the program until the next labels: the driver keeps about a megabyte for each compiled one.
+    void ReleaseProgram() { _shader.Release(); }
     // Draws into the bound scene target of `targetSize` pixels; returns the number of labels drawn.
     int Draw(const RenderRegistry& registry, const Camera& camera, const Mat4& viewProjection,
              const Vec2& targetSize);
@@ -35,11 +37,13 @@ private:
         std::uint32_t color;
     };
     void AddText(const LabelInstance& item, float depth);
+    bool BuildProgram();
 
     GlShader _shader;
     GLuint _vertexArray = 0;
     GLuint _buffer = 0;
     std::size_t _capacity = 0;
+    bool _failed = false;
     std::vector<LabelInstance> _labels;
     std::vector<Vertex> _vertices;
 };

@@ -61,7 +61,11 @@ bool GlSceneRenderer::WarmUpStep(World& world, int width, int height) {
     glViewport(0, 0, std::max(1, width), std::max(1, height));
     _sceneHeld = false;  // the scene's frame no longer holds the last picture
     _stats = {};
-    return _warmUpStep >= PIECES;
+    if (_warmUpStep < PIECES) return false;
+    // The menus draw no 3D labels: their program is linked again at the first label (from the driver's
+    // shader cache), not kept through the menus.
+    _labels.ReleaseProgram();
+    return true;
 }
 
 }  // namespace engine::sdl

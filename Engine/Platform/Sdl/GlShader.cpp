@@ -6,7 +6,13 @@
 namespace engine::sdl {
 
 GlShader::~GlShader() {
+    Release();
+}
+
+void GlShader::Release() {
     if (_program != 0) glDeleteProgram(_program);
+    _program = 0;
+    _locations.clear();
 }
 
 std::string GlShader::VersionPrefix() {
@@ -34,6 +40,7 @@ GLuint GlShader::Compile(GLenum stage, const std::string& source) {
 
 bool GlShader::Build(std::string_view name, const char* vertexBody, const char* fragmentBody,
                      std::string_view defines) {
+    Release();
     _name = std::string(name);
     const std::string prefix = VersionPrefix() + std::string(defines);
     const GLuint vertex = Compile(GL_VERTEX_SHADER, prefix + vertexBody);

@@ -40,6 +40,9 @@ public:
     bool Build(std::string_view name, const char* vertexBody, const char* fragmentBody,
                std::string_view defines = {});
     const std::string& Error() const { return _error; }
+    bool Built() const { return _program != 0; }
+    // Deletes the program (the driver's compiled state with it); Build makes it again.
+    void Release();
 
     void Use() const { glUseProgram(_program); }
     GLint Location(const char* uniform);
