@@ -244,7 +244,7 @@ int main(int argc, char** argv) {
         world.Random().Seed(static_cast<std::uint32_t>(
             std::chrono::steady_clock::now().time_since_epoch().count() & 0xffffffffu));
         if (!measuring) recording.emplace(world, "window");
-        game_replay::LoadGame(world);
+        game_replay::LoadGame(world, data);
         AddAppKeys(world);
     }
 
