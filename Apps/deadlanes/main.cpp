@@ -211,6 +211,7 @@ int main(int argc, char** argv) {
             world.Service<engine::RenderSettings>().MsaaSamples = static_cast<int>(*options.msaa);
     }
 
+    config.programCacheFolder = engine::sdl::FontAtlasCache::UserCacheFile(scenes::APP_FOLDER, "programs");
     engine::sdl::SdlApp app(world, config);
     if (!app.Init()) {
         std::fprintf(stderr, "deadlanes: %s\n", app.Error().c_str());

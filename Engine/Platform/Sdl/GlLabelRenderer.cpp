@@ -68,10 +68,11 @@ GlLabelRenderer::~GlLabelRenderer() {
 }
 
 bool GlLabelRenderer::BuildProgram() {
-    return _shader.Build("label", LABEL_VERTEX, LABEL_FRAGMENT);
+    return _shader.Build("label", LABEL_VERTEX, LABEL_FRAGMENT, {}, _programs);
 }
 
-bool GlLabelRenderer::Init(std::string& error) {
+bool GlLabelRenderer::Init(std::string& error, const GlProgramCache* programs) {
+    _programs = programs;
     if (!BuildProgram()) {
         error = _shader.Error();
         return false;

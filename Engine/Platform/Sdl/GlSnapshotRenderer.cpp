@@ -160,7 +160,8 @@ GlSnapshotRenderer::~GlSnapshotRenderer() {
     if (_instanceBuffer != 0) glDeleteBuffers(1, &_instanceBuffer);
 }
 
-bool GlSnapshotRenderer::Init(std::string& error) {
+bool GlSnapshotRenderer::Init(std::string& error, const GlProgramCache* programs) {
+    _programs = programs;
     glGenBuffers(1, &_instanceBuffer);
     if (_instanceBuffer == 0) {
         error = "no instance buffer";
@@ -174,7 +175,8 @@ bool GlSnapshotRenderer::BuildStudio() {
     // Built at the first picture: until a screen asks for one, its compiled program would only cost memory.
     if (_studioBuilt) return true;
     if (!_ready) return false;
-    if (!_studio.Build("studio", shaders::LIT_VERTEX, STUDIO_FRAGMENT, shaders::LIT_VERTEX_UNSHADOWED)) {
+    if (!_studio.Build("studio", shaders::LIT_VERTEX, STUDIO_FRAGMENT, shaders::LIT_VERTEX_UNSHADOWED,
+                       _programs)) {
         Log::Warning("No model snapshots: {}", _studio.Error());
         _ready = false;
         return false;

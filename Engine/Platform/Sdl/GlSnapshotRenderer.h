@@ -10,6 +10,8 @@
 
 namespace engine::sdl {
 
+class GlProgramCache;
+
 // Draws snapshots offscreen with studio lighting, several samples a pixel, and reads them back. Leaves the
 // frame buffer binding and the viewport as it found them, so it may run in the middle of a frame.
 class GlSnapshotRenderer final : public SnapshotRenderer {
@@ -19,7 +21,8 @@ public:
     GlSnapshotRenderer(const GlSnapshotRenderer&) = delete;
     GlSnapshotRenderer& operator=(const GlSnapshotRenderer&) = delete;
 
-    bool Init(std::string& error);
+    // Programs come from `programs` (may be null) when it keeps them.
+    bool Init(std::string& error, const GlProgramCache* programs = nullptr);
     std::shared_ptr<const Texture> Render(const SnapshotRequest& request) override;
 
     // Each pixel is drawn as this many a side, then averaged.
@@ -30,6 +33,7 @@ private:
     void Draw(const SnapshotRequest& request, int width, int height);
 
     GlShader _studio;
+    const GlProgramCache* _programs = nullptr;
     GlMeshCache _meshes;
     GlTextureCache _textures;
     GLuint _instanceBuffer = 0;

@@ -7,6 +7,8 @@
 
 namespace engine::sdl {
 
+class GlProgramCache;
+
 // The frame the scene is drawn into before it reaches the window's back buffer (which has no depth buffer):
 // multisampled, and/or at a fraction of the window's size (upscaled with filtering afterwards), else a
 // single-sampled one at the window's size, copied. The last scene drawn stays in it.
@@ -18,6 +20,8 @@ public:
     SceneTarget& operator=(const SceneTarget&) = delete;
 
     void SetSamples(int samples);
+    // Where the stretch's program comes from (may be null).
+    void SetProgramCache(const GlProgramCache* programs) { _programs = programs; }
     // The last scene drawn is kept and Resolve shows it again.
     bool HoldsScene() const { return _multisampled.framebuffer != 0 || _scaled.framebuffer != 0; }
     glm::ivec2 WindowSize() const { return _window; }
@@ -55,6 +59,7 @@ private:
     Buffers _multisampled;
     Buffers _scaled;
     GlShader _stretch;
+    const GlProgramCache* _programs = nullptr;
     GLuint _stretchVertexArray = 0;
     bool _stretchFailed = false;
 };

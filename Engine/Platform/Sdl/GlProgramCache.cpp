@@ -1,0 +1,154 @@
+#include "Engine/Platform/Sdl/GlProgramCache.h"
+
+#include <unistd.h>
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace engine::sdl {
+
+namespace {
+constexpr std::array<char, 4> MAGIC{'D', 'L', 'G', 'P'};
+constexpr std::uint32_t FORMAT = 1;
+// magic, format, binary format, key, checksum, length
+constexpr std::size_t HEADER_BYTES = 4 + 4 + 4 + 8 + 8 + 4;
+constexpr std::size_t MAX_BINARY_BYTES = std::size_t{16} * 1024 * 1024;
+
+std::uint64_t Fnv1a(const void* data, std::size_t bytes, std::uint64_t hash = 1469598103934665603ull) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < bytes; ++i) hash = (hash ^ p[i]) * 1099511628211ull;
+    return hash;
+}
+
+std::uint64_t HashText(std::string_view text, std::uint64_t hash) {
+    hash = Fnv1a(text.data(), text.size(), hash);
+    const char end = '\0';
+    return Fnv1a(&end, 1, hash);
+}
+
+std::string GlString(GLenum name) {
+    const auto* text = reinterpret_cast<const char*>(glGetString(name));
+    return text != nullptr ? text : "";
+}
+
+template <typename T>
+void Put(std::vector<char>& out, std::size_t& at, T value) {
+    std::memcpy(out.data() + at, &value, sizeof(T));
+    at += sizeof(T);
+}
+
+template <typename T>
+T Get(const std::vector<char>& in, std::size_t& at) {
+    T value{};
+    std::memcpy(&value, in.data() + at, sizeof(T));
+    at += sizeof(T);
+    return value;
+}
+}  // namespace
+
+GlProgramCache::GlProgramCache(std::filesystem::path folder) : _folder(std::move(folder)) {
+    GLint formats = 0;
+#ifndef __EMSCRIPTEN__  // WebGL hands out no binaries
+    if (!_folder.empty()) glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
+#endif
+    if (formats <= 0) {
+        _folder.clear();
+        return;
+    }
+    std::uint64_t key = HashText(GlString(GL_VENDOR), Fnv1a(&FORMAT, sizeof(FORMAT)));
+    key = HashText(GlString(GL_RENDERER), key);
+    _driverKey = HashText(GlString(GL_VERSION), key);
+}
+
+std::uint64_t GlProgramCache::Key(std::string_view vertex, std::string_view fragment) const {
+    return HashText(fragment, HashText(vertex, _driverKey));
+}
+
+std::filesystem::path GlProgramCache::FileFor(std::string_view name, std::uint64_t key) const {
+    std::string file;
+    for (const char c : name) file += (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ? c : '-';
+    char hex[17];
+    std::snprintf(hex, sizeof(hex), "%016llx", static_cast<unsigned long long>(key));
+    return _folder / (file + "-" + hex + ".program");
+}
+
+GLuint GlProgramCache::Load(std::string_view name, std::uint64_t key) const {
+#ifdef __EMSCRIPTEN__
+    return 0;
+#else
+    if (!Enabled()) return 0;
+    std::ifstream in(FileFor(name, key), std::ios::binary);
+    if (!in) return 0;
+    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (bytes.size() < HEADER_BYTES || !std::equal(MAGIC.begin(), MAGIC.end(), bytes.begin())) return 0;
+    std::size_t at = MAGIC.size();
+    const auto format = Get<std::uint32_t>(bytes, at);
+    const auto binaryFormat = Get<std::uint32_t>(bytes, at);
+    const auto storedKey = Get<std::uint64_t>(bytes, at);
+    const auto checksum = Get<std::uint64_t>(bytes, at);
+    const auto length = Get<std::uint32_t>(bytes, at);
+    if (format != FORMAT || storedKey != key || length != bytes.size() - HEADER_BYTES ||
+        Fnv1a(bytes.data() + HEADER_BYTES, length) != checksum)
+        return 0;
+    const GLuint program = glCreateProgram();
+    glProgramBinary(program, binaryFormat, bytes.data() + HEADER_BYTES, static_cast<GLsizei>(length));
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked == GL_TRUE) return program;
+    glDeleteProgram(program);  // the driver no longer takes it: compiled and kept again
+    return 0;
+#endif
+}
+
+bool GlProgramCache::Store(std::string_view name, std::uint64_t key, GLuint program) const {
+#ifdef __EMSCRIPTEN__
+    return false;
+#else
+    if (!Enabled() || program == 0) return false;
+    GLint length = 0;
+    glGetProgramiv(program, GL_PROGRAM_BINARY_LENGTH, &length);
+    if (length <= 0 || static_cast<std::size_t>(length) > MAX_BINARY_BYTES) return false;
+    std::vector<char> binary(static_cast<std::size_t>(length));
+    GLenum binaryFormat = 0;
+    GLsizei written = 0;
+    glGetProgramBinary(program, length, &written, &binaryFormat, binary.data());
+    if (written <= 0) return false;
+    binary.resize(static_cast<std::size_t>(written));
+
+    std::vector<char> file(HEADER_BYTES + binary.size());
+    std::copy(MAGIC.begin(), MAGIC.end(), file.begin());
+    std::size_t at = MAGIC.size();
+    Put(file, at, FORMAT);
+    Put(file, at, static_cast<std::uint32_t>(binaryFormat));
+    Put(file, at, key);
+    Put(file, at, Fnv1a(binary.data(), binary.size()));
+    Put(file, at, static_cast<std::uint32_t>(binary.size()));
+    std::copy(binary.begin(), binary.end(), file.begin() + static_cast<std::ptrdiff_t>(at));
+
+    std::error_code error;
+    std::filesystem::create_directories(_folder, error);
+    const std::filesystem::path target = FileFor(name, key);
+    const std::filesystem::path temporary = target.string() + ".tmp-" + std::to_string(::getpid());
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out.write(file.data(), static_cast<std::streamsize>(file.size()));
+        if (!out) {
+            std::filesystem::remove(temporary, error);
+            return false;
+        }
+    }
+    std::filesystem::rename(temporary, target, error);
+    if (error) {
+        std::filesystem::remove(temporary, error);
+        return false;
+    }
+    return true;
+#endif
+}
+
+}  // namespace engine::sdl
