@@ -1,5 +1,7 @@
 #include "Engine/Platform/Sdl/GlUiRenderer.h"
 
+#include "Engine/Platform/Sdl/ShaderSources.h"
+
 #include <imgui.h>
 
 #include <cstddef>
@@ -8,28 +10,6 @@
 namespace engine::sdl {
 
 namespace {
-const char* const UI_VERTEX = R"(
-layout(location = 0) in vec2 aPosition;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColor;
-uniform mat4 uProjection;
-out vec2 vUv;
-out vec4 vColor;
-void main() {
-    vUv = aUv;
-    vColor = aColor;
-    gl_Position = uProjection * vec4(aPosition, 0.0, 1.0);
-}
-)";
-
-const char* const UI_FRAGMENT = R"(
-in vec2 vUv;
-in vec4 vColor;
-uniform sampler2D uTexture;
-out vec4 fragColor;
-void main() { fragColor = vColor * texture(uTexture, vUv); }
-)";
-
 GLuint TextureName(ImTextureID id) {
     return static_cast<GLuint>(reinterpret_cast<std::intptr_t>(id));
 }
@@ -42,7 +22,7 @@ GlUiRenderer::~GlUiRenderer() {
 }
 
 bool GlUiRenderer::Init(std::string& error, const GlProgramCache* programs) {
-    if (!_shader.Build("interface", UI_VERTEX, UI_FRAGMENT, {}, programs)) {
+    if (!_shader.Build("interface", shaders::UI_VERTEX, shaders::UI_FRAGMENT, {}, programs)) {
         error = _shader.Error();
         return false;
     }
