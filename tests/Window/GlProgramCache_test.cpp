@@ -4,10 +4,12 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <vector>
 
 using namespace engine::sdl;
@@ -20,7 +22,11 @@ class ProgramCacheTest : public ::testing::Test {
 protected:
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
-    std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "program_cache_test";
+    // Each test its own: the tests of a run may go side by side.
+    std::filesystem::path folder =
+        std::filesystem::path(::testing::TempDir()) /
+        ("program_cache_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+         "_" + std::to_string(::getpid()));
 
     void SetUp() override {
         if (SDL_getenv("DISPLAY") == nullptr && SDL_getenv("WAYLAND_DISPLAY") == nullptr)
