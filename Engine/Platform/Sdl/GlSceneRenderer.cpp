@@ -327,11 +327,7 @@ void GlSceneRenderer::Render(World& world, int width, int height) {
     _stats.visibleRenderers = static_cast<int>(_list.VisibleCount());
     _stats.particles = static_cast<int>(_particleScratch.size());
     _stats.shadowCasters = _shadowCasters;
-    // A picture drawn before a hold began (a scene's first frame, its camera not yet placed) is not the one
-    // to hold.
-    const bool holding = settings.SceneFrameRateLimit() > 0;
-    if (holding != _holding) _sceneHeld = false;
-    _holding = holding;
+    _target.SetKeepScene(settings.SceneFrameRateLimit() > 0);
     if (CanReuseScene(settings, viewProjection, width, height)) {
         _stats.msaaSamples = _target.Samples();
         _stats.sceneWidth = _target.SceneSize().x;

@@ -104,7 +104,6 @@ private:
     Clock::time_point _lastSceneDraw{};
     std::uint64_t _sceneSignature = 0;
     bool _sceneHeld = false;
-    bool _holding = false;  // the scene's frame rate was limited in the last frame
     int _warmUpStep = 0;
     std::shared_ptr<const Mesh> _warmUpMesh;  // the target holds a picture drawn at the current size
     bool _shadowsValid = false;  // the shadow map holds the sun's view through _lightViewProjection

@@ -9,9 +9,9 @@ namespace engine::sdl {
 
 class GlProgramCache;
 
-// The frame the scene is drawn into before it reaches the window's back buffer (which has no depth buffer):
-// multisampled, and/or at a fraction of the window's size (upscaled with filtering afterwards), else a
-// single-sampled one at the window's size, copied. The last scene drawn stays in it.
+// The frame the scene is drawn into before it reaches the window's back buffer: multisampled, and/or at a
+// fraction of the window's size (upscaled with filtering afterwards). With neither it draws straight into
+// the back buffer, if that has a depth buffer.
 class SceneTarget {
 public:
     explicit SceneTarget(int samples) : _samples(samples) {}
@@ -22,6 +22,9 @@ public:
     void SetSamples(int samples);
     // Where the stretch's program comes from (may be null).
     void SetProgramCache(const GlProgramCache* programs) { _programs = programs; }
+    // Keep the scene in a frame of its own even at full size without multisampling, so that it can be
+    // shown again without drawing it (takes effect at the next Begin).
+    void SetKeepScene(bool keep);
     // The last scene drawn is kept and Resolve shows it again.
     bool HoldsScene() const { return _multisampled.framebuffer != 0 || _scaled.framebuffer != 0; }
     glm::ivec2 WindowSize() const { return _window; }
@@ -42,11 +45,12 @@ private:
         GLuint colorTexture = 0;  // texture (single sample), stretched over the window by a draw
         GLuint depth = 0;
     };
+    enum class PixelLayout { Rgba, Bgra };
     static void Release(Buffers& buffers);
-    static bool Create(Buffers& buffers, int samples, const glm::ivec2& size);
+    static bool Create(Buffers& buffers, int samples, const glm::ivec2& size, PixelLayout layout);
+    bool CreateScaled(bool resolvesMultisampled);
+    bool WindowHasDepth();
     void Rebuild();
-    // The single-sampled frame, at full size when the reduced one cannot be made; false when neither can.
-    bool CreateScaled();
     // Draws the reduced-size scene over the window; false when the program is unavailable.
     bool Stretch();
 
@@ -54,6 +58,8 @@ private:
     int _activeSamples = 0;
     bool _multisampleFailed = false;
     bool _scaleFailed = false;
+    bool _keepScene = false;
+    int _windowDepth = -1;  // unknown until asked
     glm::ivec2 _window{0, 0};
     glm::ivec2 _scene{0, 0};
     Buffers _multisampled;

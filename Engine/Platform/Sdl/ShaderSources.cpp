@@ -223,8 +223,10 @@ void main() {
 // The scene drawn at a reduced size, stretched over the window with filtering.
 const char* const STRETCH_VERTEX = R"(
 out vec2 vUv;
+const vec2 CORNERS[6] = vec2[6](vec2(0.0, 0.0), vec2(1.0, 0.0), vec2(1.0, 1.0),
+                                vec2(0.0, 0.0), vec2(1.0, 1.0), vec2(0.0, 1.0));
 void main() {
-    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vec2 corner = CORNERS[gl_VertexID];
     vUv = corner;
     gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
 }
