@@ -18,8 +18,7 @@ GlParticleRenderer::~GlParticleRenderer() {
 }
 
 bool GlParticleRenderer::Init(std::string& error, const GlProgramCache* programs) {
-    _programs = programs;
-    if (!_shader.Build("particle", shaders::PARTICLE_VERTEX, shaders::PARTICLE_FRAGMENT, {}, _programs)) {
+    if (!_shader.Build("particle", shaders::PARTICLE_VERTEX, shaders::PARTICLE_FRAGMENT, {}, programs)) {
         error = _shader.Error();
         return false;
     }

@@ -29,7 +29,6 @@ public:
 
 private:
     GlShader _shader;
-    const GlProgramCache* _programs = nullptr;
     GLuint _vertexArray = 0;
     GLuint _buffer = 0;
     std::size_t _capacity = 0;

@@ -1,5 +1,6 @@
 #include "Engine/Platform/Sdl/GlProgramCache.h"
 
+#include <sched.h>
 #include <unistd.h>
 #include <algorithm>
 #include <array>
@@ -29,6 +30,16 @@ std::uint64_t HashText(std::string_view text, std::uint64_t hash) {
     hash = Fnv1a(text.data(), text.size(), hash);
     const char end = '\0';
     return Fnv1a(&end, 1, hash);
+}
+
+int UsableCores() {
+#ifdef __EMSCRIPTEN__
+    return 0;
+#else
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    return sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 0;
+#endif
 }
 
 std::string GlString(GLenum name) {
@@ -62,7 +73,10 @@ GlProgramCache::GlProgramCache(std::filesystem::path folder) : _folder(std::move
     }
     std::uint64_t key = HashText(GlString(GL_VENDOR), Fnv1a(&FORMAT, sizeof(FORMAT)));
     key = HashText(GlString(GL_RENDERER), key);
-    _driverKey = HashText(GlString(GL_VERSION), key);
+    key = HashText(GlString(GL_VERSION), key);
+    // A software rasteriser takes back only binaries made on as many cores as it may use now.
+    const int cores = UsableCores();
+    _driverKey = Fnv1a(&cores, sizeof(cores), key);
 }
 
 std::uint64_t GlProgramCache::Key(std::string_view vertex, std::string_view fragment) const {

@@ -62,8 +62,8 @@ bool GlSceneRenderer::WarmUpStep(World& world, int width, int height) {
     _sceneHeld = false;  // the scene's frame no longer holds the last picture
     _stats = {};
     if (_warmUpStep < PIECES) return false;
-    // The menus draw no 3D labels: their program is linked again at the first label (from the driver's
-    // shader cache), not kept through the menus.
+    // The menus draw no 3D labels: their program is not kept through them but made again at the first
+    // label (from its kept binary where there is one).
     _labels.ReleaseProgram();
     return true;
 }
