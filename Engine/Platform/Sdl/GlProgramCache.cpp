@@ -14,25 +14,25 @@
 namespace engine::sdl {
 
 namespace {
-constexpr std::array<char, 4> MAGIC{'D', 'L', 'G', 'P'};
-constexpr std::uint32_t FORMAT = 1;
+constexpr std::array<char, 4> PROGRAM_FILE_MAGIC{'D', 'L', 'G', 'P'};
+constexpr std::uint32_t PROGRAM_FILE_FORMAT = 1;
 // magic, format, binary format, key, checksum, length
-constexpr std::size_t HEADER_BYTES = 4 + 4 + 4 + 8 + 8 + 4;
-constexpr std::size_t MAX_BINARY_BYTES = std::size_t{16} * 1024 * 1024;
+constexpr std::size_t PROGRAM_HEADER_BYTES = 4 + 4 + 4 + 8 + 8 + 4;
+constexpr std::size_t MAX_PROGRAM_BYTES = std::size_t{16} * 1024 * 1024;
 
-std::uint64_t Fnv1a(const void* data, std::size_t bytes, std::uint64_t hash = 1469598103934665603ull) {
+std::uint64_t HashBytes(const void* data, std::size_t bytes, std::uint64_t hash = 1469598103934665603ull) {
     const auto* p = static_cast<const unsigned char*>(data);
     for (std::size_t i = 0; i < bytes; ++i) hash = (hash ^ p[i]) * 1099511628211ull;
     return hash;
 }
 
-std::uint64_t HashText(std::string_view text, std::uint64_t hash) {
-    hash = Fnv1a(text.data(), text.size(), hash);
+std::uint64_t HashWithText(std::string_view text, std::uint64_t hash) {
+    hash = HashBytes(text.data(), text.size(), hash);
     const char end = '\0';
-    return Fnv1a(&end, 1, hash);
+    return HashBytes(&end, 1, hash);
 }
 
-int UsableCores() {
+int AffinityCores() {
 #ifdef __EMSCRIPTEN__
     return 0;
 #else
@@ -42,19 +42,19 @@ int UsableCores() {
 #endif
 }
 
-std::string GlString(GLenum name) {
+std::string ContextString(GLenum name) {
     const auto* text = reinterpret_cast<const char*>(glGetString(name));
     return text != nullptr ? text : "";
 }
 
 template <typename T>
-void Put(std::vector<char>& out, std::size_t& at, T value) {
+void PutAt(std::vector<char>& out, std::size_t& at, T value) {
     std::memcpy(out.data() + at, &value, sizeof(T));
     at += sizeof(T);
 }
 
 template <typename T>
-T Get(const std::vector<char>& in, std::size_t& at) {
+T GetAt(const std::vector<char>& in, std::size_t& at) {
     T value{};
     std::memcpy(&value, in.data() + at, sizeof(T));
     at += sizeof(T);
@@ -71,16 +71,17 @@ GlProgramCache::GlProgramCache(std::filesystem::path folder) : _folder(std::move
         _folder.clear();
         return;
     }
-    std::uint64_t key = HashText(GlString(GL_VENDOR), Fnv1a(&FORMAT, sizeof(FORMAT)));
-    key = HashText(GlString(GL_RENDERER), key);
-    key = HashText(GlString(GL_VERSION), key);
+    std::uint64_t key =
+        HashWithText(ContextString(GL_VENDOR), HashBytes(&PROGRAM_FILE_FORMAT, sizeof(PROGRAM_FILE_FORMAT)));
+    key = HashWithText(ContextString(GL_RENDERER), key);
+    key = HashWithText(ContextString(GL_VERSION), key);
     // A software rasteriser takes back only binaries made on as many cores as it may use now.
-    const int cores = UsableCores();
-    _driverKey = Fnv1a(&cores, sizeof(cores), key);
+    const int cores = AffinityCores();
+    _driverKey = HashBytes(&cores, sizeof(cores), key);
 }
 
 std::uint64_t GlProgramCache::Key(std::string_view vertex, std::string_view fragment) const {
-    return HashText(fragment, HashText(vertex, _driverKey));
+    return HashWithText(fragment, HashWithText(vertex, _driverKey));
 }
 
 std::filesystem::path GlProgramCache::FileFor(std::string_view name, std::uint64_t key) const {
@@ -99,18 +100,20 @@ GLuint GlProgramCache::Load(std::string_view name, std::uint64_t key) const {
     std::ifstream in(FileFor(name, key), std::ios::binary);
     if (!in) return 0;
     const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (bytes.size() < HEADER_BYTES || !std::equal(MAGIC.begin(), MAGIC.end(), bytes.begin())) return 0;
-    std::size_t at = MAGIC.size();
-    const auto format = Get<std::uint32_t>(bytes, at);
-    const auto binaryFormat = Get<std::uint32_t>(bytes, at);
-    const auto storedKey = Get<std::uint64_t>(bytes, at);
-    const auto checksum = Get<std::uint64_t>(bytes, at);
-    const auto length = Get<std::uint32_t>(bytes, at);
-    if (format != FORMAT || storedKey != key || length != bytes.size() - HEADER_BYTES ||
-        Fnv1a(bytes.data() + HEADER_BYTES, length) != checksum)
+    if (bytes.size() < PROGRAM_HEADER_BYTES ||
+        !std::equal(PROGRAM_FILE_MAGIC.begin(), PROGRAM_FILE_MAGIC.end(), bytes.begin()))
+        return 0;
+    std::size_t at = PROGRAM_FILE_MAGIC.size();
+    const auto format = GetAt<std::uint32_t>(bytes, at);
+    const auto binaryFormat = GetAt<std::uint32_t>(bytes, at);
+    const auto storedKey = GetAt<std::uint64_t>(bytes, at);
+    const auto checksum = GetAt<std::uint64_t>(bytes, at);
+    const auto length = GetAt<std::uint32_t>(bytes, at);
+    if (format != PROGRAM_FILE_FORMAT || storedKey != key || length != bytes.size() - PROGRAM_HEADER_BYTES ||
+        HashBytes(bytes.data() + PROGRAM_HEADER_BYTES, length) != checksum)
         return 0;
     const GLuint program = glCreateProgram();
-    glProgramBinary(program, binaryFormat, bytes.data() + HEADER_BYTES, static_cast<GLsizei>(length));
+    glProgramBinary(program, binaryFormat, bytes.data() + PROGRAM_HEADER_BYTES, static_cast<GLsizei>(length));
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
     if (linked == GL_TRUE) return program;
@@ -126,7 +129,7 @@ bool GlProgramCache::Store(std::string_view name, std::uint64_t key, GLuint prog
     if (!Enabled() || program == 0) return false;
     GLint length = 0;
     glGetProgramiv(program, GL_PROGRAM_BINARY_LENGTH, &length);
-    if (length <= 0 || static_cast<std::size_t>(length) > MAX_BINARY_BYTES) return false;
+    if (length <= 0 || static_cast<std::size_t>(length) > MAX_PROGRAM_BYTES) return false;
     std::vector<char> binary(static_cast<std::size_t>(length));
     GLenum binaryFormat = 0;
     GLsizei written = 0;
@@ -134,14 +137,14 @@ bool GlProgramCache::Store(std::string_view name, std::uint64_t key, GLuint prog
     if (written <= 0) return false;
     binary.resize(static_cast<std::size_t>(written));
 
-    std::vector<char> file(HEADER_BYTES + binary.size());
-    std::copy(MAGIC.begin(), MAGIC.end(), file.begin());
-    std::size_t at = MAGIC.size();
-    Put(file, at, FORMAT);
-    Put(file, at, static_cast<std::uint32_t>(binaryFormat));
-    Put(file, at, key);
-    Put(file, at, Fnv1a(binary.data(), binary.size()));
-    Put(file, at, static_cast<std::uint32_t>(binary.size()));
+    std::vector<char> file(PROGRAM_HEADER_BYTES + binary.size());
+    std::copy(PROGRAM_FILE_MAGIC.begin(), PROGRAM_FILE_MAGIC.end(), file.begin());
+    std::size_t at = PROGRAM_FILE_MAGIC.size();
+    PutAt(file, at, PROGRAM_FILE_FORMAT);
+    PutAt(file, at, static_cast<std::uint32_t>(binaryFormat));
+    PutAt(file, at, key);
+    PutAt(file, at, HashBytes(binary.data(), binary.size()));
+    PutAt(file, at, static_cast<std::uint32_t>(binary.size()));
     std::copy(binary.begin(), binary.end(), file.begin() + static_cast<std::ptrdiff_t>(at));
 
     std::error_code error;
