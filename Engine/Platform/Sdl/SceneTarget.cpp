@@ -100,7 +100,7 @@ bool SceneTarget::WindowHasDepth() {
     return _windowDepth == 1;
 }
 
-bool SceneTarget::CreateScaled(bool resolvesMultisampled) {
+bool SceneTarget::CreateScaled([[maybe_unused]] bool resolvesMultisampled) {
 #ifndef __EMSCRIPTEN__
     // Stored as BGRA, a stretch into a window without depth buffer takes a software rasteriser's fast path
     // for textured rectangles. A multisampled resolve needs the formats to match.
