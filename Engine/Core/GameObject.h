@@ -3,6 +3,7 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -44,9 +45,22 @@ public:
 
     // Something on this object needs to hear of its moves and of its ancestors' moves (a collider, say):
     // the world lists changed objects only where something at or below them watches.
-    void AddTransformWatcher() { AdjustWatchersBelow(1); }
-    void RemoveTransformWatcher() { AdjustWatchersBelow(-1); }
+    void AddTransformWatcher() {
+        ++_ownWatchers;
+        AdjustWatchersBelow(1);
+    }
+    void RemoveTransformWatcher() {
+        if (_ownWatchers == 0) return;
+        --_ownWatchers;
+        AdjustWatchersBelow(-1);
+    }
     bool IsWatchedAtOrBelow() const { return _watchersBelow > 0; }
+    // A descendant, not only the object itself, watches.
+    bool IsWatchedBelow() const { return _watchersBelow > _ownWatchers; }
+    // Where the service that watches the object files its record of it, so that it finds the record without
+    // a search; 0 for none.
+    std::uint32_t WatchRecord() const { return _watchRecord; }
+    void SetWatchRecord(std::uint32_t record) { _watchRecord = record; }
 
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
@@ -116,7 +130,9 @@ private:
     bool _activeInHierarchy = true;
     bool _survivesSceneLoad = false;
     bool _changeListed = false;  // in the world's list of changed objects
+    int _ownWatchers = 0;        // transform watchers on this object
     int _watchersBelow = 0;      // transform watchers on this object and its descendants
+    std::uint32_t _watchRecord = 0;
     GameObject* _parent = nullptr;
     Transform _transform;
     std::vector<GameObject*> _children;
