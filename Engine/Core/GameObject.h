@@ -123,18 +123,19 @@ private:
     void RefreshActiveInHierarchy(bool parentActive);
     void AdjustWatchersBelow(int delta);
 
-    // What every frame reads of thousands of posed parts first, in as few cache lines as it fits.
+    // What every frame reads of thousands of posed parts first, in as few cache lines as it fits: a pooled
+    // object's reference counts, its transform and what a move of it reads lie in its slot's first 128 bytes.
+    int _layer = 0;  // packs into the tail of Object
+    Transform _transform;
     World* _world;
-    int _layer = 0;
+    GameObject* _parent = nullptr;
+    int _watchersBelow = 0;  // transform watchers on this object and its descendants
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
     bool _survivesSceneLoad = false;
     bool _changeListed = false;  // in the world's list of changed objects
     int _ownWatchers = 0;        // transform watchers on this object
-    int _watchersBelow = 0;      // transform watchers on this object and its descendants
     std::uint32_t _watchRecord = 0;
-    GameObject* _parent = nullptr;
-    Transform _transform;
     std::vector<GameObject*> _children;
     std::vector<std::shared_ptr<Component>> _components;
     std::string _name;

@@ -15,16 +15,16 @@
 namespace {
 
 using engine::CrowdBroadphase;
-using PairSet = std::set<std::pair<int, int>>;
+using BroadphasePairs = std::set<std::pair<int, int>>;
 
-constexpr int STREET = 1;   // touches everything
-constexpr int WALKERS = 2;  // never touches itself
-constexpr int SHOTS = 4;    // never touches itself, touches the walkers
-constexpr int BODY = -1;    // every bit, as simulated bodies join
-constexpr int WALKER_MASK = ~WALKERS;
-constexpr int SHOT_MASK = WALKERS | STREET;
+constexpr int STREET_GROUP = 1;  // touches everything
+constexpr int WALKER_GROUP = 2;  // never touches itself
+constexpr int SHOT_GROUP = 4;    // never touches itself, touches the walkers
+constexpr int BODY_GROUP = -1;   // every bit, as simulated bodies join
+constexpr int WALKER_MASK = ~WALKER_GROUP;
+constexpr int SHOT_MASK = WALKER_GROUP | STREET_GROUP;
 
-struct Member {
+struct BroadphaseMember {
     int Group;
     int Mask;
     btVector3 Center;
@@ -32,18 +32,18 @@ struct Member {
 };
 
 // One broadphase with its own pair cache and dispatcher, as a collision world holds them.
-struct Phase {
-    explicit Phase(std::unique_ptr<btBroadphaseInterface> made) : broadphase(std::move(made)) {}
+struct BroadphaseRun {
+    explicit BroadphaseRun(std::unique_ptr<btBroadphaseInterface> made) : broadphase(std::move(made)) {}
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher{&configuration};
     std::unique_ptr<btBroadphaseInterface> broadphase;
     std::vector<btBroadphaseProxy*> proxies;
 
-    void Add(const Member& m) {
+    void Add(const BroadphaseMember& m) {
         proxies.push_back(broadphase->createProxy(m.Center - m.Half, m.Center + m.Half, BOX_SHAPE_PROXYTYPE,
                                                   nullptr, m.Group, m.Mask, &dispatcher));
     }
-    void Move(std::size_t i, const Member& m) {
+    void Move(std::size_t i, const BroadphaseMember& m) {
         broadphase->setAabb(proxies[i], m.Center - m.Half, m.Center + m.Half, &dispatcher);
     }
     void Remove(std::size_t i) {
@@ -52,8 +52,8 @@ struct Phase {
         proxies[i] = nullptr;
     }
     // The pairs held whose boxes overlap now (a pair may linger a few steps after its boxes part).
-    PairSet Touching() const {
-        PairSet pairs;
+    BroadphasePairs Touching() const {
+        BroadphasePairs pairs;
         const btOverlappingPairCache* cache = broadphase->getOverlappingPairCache();
         for (int i = 0; i < cache->getNumOverlappingPairs(); ++i) {
             const btBroadphasePair& pair = cache->getOverlappingPairArrayPtr()[i];
@@ -96,7 +96,7 @@ struct Phase {
 };
 
 // A small generator of its own, so that both broadphases get the very same walk.
-struct Steps {
+struct WalkSteps {
     std::uint32_t state = 12345u;
     float Next() {
         state = state * 1664525u + 1013904223u;
@@ -105,22 +105,22 @@ struct Steps {
 };
 
 TEST(CrowdBroadphase, FormsThePairsOfBulletsTreeBroadphaseAndNoneWithinACrowd) {
-    Phase plain(std::make_unique<btDbvtBroadphase>());
-    Phase crowd(std::make_unique<CrowdBroadphase>());
-    Steps steps;
-    std::vector<Member> members;
+    BroadphaseRun plain(std::make_unique<btDbvtBroadphase>());
+    BroadphaseRun crowd(std::make_unique<CrowdBroadphase>());
+    WalkSteps steps;
+    std::vector<BroadphaseMember> members;
     // A dense crowd of walkers in a lane, shots among them, a few street boxes and two bodies.
     for (int i = 0; i < 60; ++i)
-        members.push_back({WALKERS, WALKER_MASK, btVector3(steps.Next() * 4.f, 0.f, steps.Next() * 20.f),
+        members.push_back({WALKER_GROUP, WALKER_MASK, btVector3(steps.Next() * 4.f, 0.f, steps.Next() * 20.f),
                            btVector3(0.4f, 1.f, 0.4f)});
     for (int i = 0; i < 6; ++i)
-        members.push_back({SHOTS, SHOT_MASK, btVector3(steps.Next() * 4.f, 0.f, steps.Next() * 20.f),
+        members.push_back({SHOT_GROUP, SHOT_MASK, btVector3(steps.Next() * 4.f, 0.f, steps.Next() * 20.f),
                            btVector3(0.1f, 0.1f, 0.1f)});
     for (int i = 0; i < 5; ++i)
-        members.push_back({STREET, -1, btVector3(2.f, -0.5f, 4.f * i), btVector3(3.f, 0.5f, 2.f)});
-    members.push_back({BODY, BODY, btVector3(2.f, 0.f, 10.f), btVector3(0.3f, 0.3f, 0.3f)});
-    members.push_back({BODY, BODY, btVector3(1.f, 0.f, 5.f), btVector3(0.3f, 0.3f, 0.3f)});
-    for (const Member& m : members) {
+        members.push_back({STREET_GROUP, -1, btVector3(2.f, -0.5f, 4.f * i), btVector3(3.f, 0.5f, 2.f)});
+    members.push_back({BODY_GROUP, BODY_GROUP, btVector3(2.f, 0.f, 10.f), btVector3(0.3f, 0.3f, 0.3f)});
+    members.push_back({BODY_GROUP, BODY_GROUP, btVector3(1.f, 0.f, 5.f), btVector3(0.3f, 0.3f, 0.3f)});
+    for (const BroadphaseMember& m : members) {
         plain.Add(m);
         crowd.Add(m);
     }
@@ -129,8 +129,8 @@ TEST(CrowdBroadphase, FormsThePairsOfBulletsTreeBroadphaseAndNoneWithinACrowd) {
     for (int frame = 0; frame < 120; ++frame) {
         SCOPED_TRACE(frame);
         for (std::size_t i = 0; i < members.size(); ++i) {
-            if (plain.proxies[i] == nullptr || members[i].Group == STREET) continue;
-            const float speed = members[i].Group == SHOTS ? 0.5f : 0.03f;
+            if (plain.proxies[i] == nullptr || members[i].Group == STREET_GROUP) continue;
+            const float speed = members[i].Group == SHOT_GROUP ? 0.5f : 0.03f;
             members[i].Center += btVector3(steps.Next() - 0.5f, 0.f, -steps.Next()) * speed;
             plain.Move(i, members[i]);
             crowd.Move(i, members[i]);
@@ -139,7 +139,8 @@ TEST(CrowdBroadphase, FormsThePairsOfBulletsTreeBroadphaseAndNoneWithinACrowd) {
             const auto gone = static_cast<std::size_t>(frame / 30);
             plain.Remove(gone);
             crowd.Remove(gone);
-            const Member fresh{WALKERS, WALKER_MASK, btVector3(2.f, 0.f, 18.f), btVector3(0.4f, 1.f, 0.4f)};
+            const BroadphaseMember fresh{WALKER_GROUP, WALKER_MASK, btVector3(2.f, 0.f, 18.f),
+                                         btVector3(0.4f, 1.f, 0.4f)};
             members.push_back(fresh);
             plain.Add(fresh);
             crowd.Add(fresh);
@@ -147,7 +148,7 @@ TEST(CrowdBroadphase, FormsThePairsOfBulletsTreeBroadphaseAndNoneWithinACrowd) {
         plain.broadphase->calculateOverlappingPairs(&plain.dispatcher);
         crowd.broadphase->calculateOverlappingPairs(&crowd.dispatcher);
 
-        const PairSet touching = plain.Touching();
+        const BroadphasePairs touching = plain.Touching();
         ASSERT_EQ(crowd.Touching(), touching);
         const btOverlappingPairCache* cache = crowd.broadphase->getOverlappingPairCache();
         for (int i = 0; i < cache->getNumOverlappingPairs(); ++i) {
