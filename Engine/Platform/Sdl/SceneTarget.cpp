@@ -22,7 +22,7 @@ void SceneTarget::Release(Buffers& buffers) {
     buffers = {};
 }
 
-bool SceneTarget::Create(Buffers& buffers, int samples, const glm::ivec2& size) {
+bool SceneTarget::Create(Buffers& buffers, int samples, const glm::ivec2& size, PixelLayout layout) {
     const auto storage = [&](GLenum format) {
         if (samples > 1)
             glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
@@ -45,7 +45,10 @@ bool SceneTarget::Create(Buffers& buffers, int samples, const glm::ivec2& size) 
     } else {
         glGenTextures(1, &buffers.colorTexture);
         glBindTexture(GL_TEXTURE_2D, buffers.colorTexture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        if (layout == PixelLayout::Bgra)
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+        else
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -83,22 +86,48 @@ void SceneTarget::SetKeepScene(bool keep) {
     _window = {0, 0};  // rebuilt on the next Begin
 }
 
+bool SceneTarget::WindowHasDepth() {
+    if (_windowDepth < 0) {
+        GLint type = GL_NONE;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE,
+                                              &type);
+        _windowDepth = type != GL_NONE ? 1 : 0;
+    }
+    return _windowDepth == 1;
+}
+
+bool SceneTarget::CreateScaled(bool resolvesMultisampled) {
+#ifndef __EMSCRIPTEN__
+    // Stored as BGRA, a stretch into a window without depth buffer takes a software rasteriser's fast path
+    // for textured rectangles. A multisampled resolve needs the formats to match.
+    if (!resolvesMultisampled && Create(_scaled, 1, _scene, PixelLayout::Bgra)) return true;
+#endif
+    return Create(_scaled, 1, _scene, PixelLayout::Rgba);
+}
+
 void SceneTarget::Rebuild() {
     Release(_multisampled);
     Release(_scaled);
-    const bool ownFrame = _scene != _window || (_keepScene && _samples < 2);
-    if (ownFrame && !Create(_scaled, 1, _scene)) {
+    const bool multisampling = _samples >= 2 && !_multisampleFailed;
+    // The window's own buffer takes the scene only at full size and when it has a depth buffer.
+    const bool ownFrame = _scene != _window || (!multisampling && (_keepScene || !WindowHasDepth()));
+    if (ownFrame && !CreateScaled(multisampling)) {
         Log::Warning("Reduced-size frame buffer unavailable; drawing the scene at full size");
         _scaleFailed = true;
         _scene = _window;
     }
-    if (_samples < 2 || _multisampleFailed) return;
+    if (!multisampling) return;
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     _activeSamples = std::min(_samples, static_cast<int>(maxSamples));
-    if (_activeSamples < 2 || !Create(_multisampled, _activeSamples, _scene)) {
+    if (_activeSamples < 2 || !Create(_multisampled, _activeSamples, _scene, PixelLayout::Rgba)) {
         if (_activeSamples >= 2) Log::Warning("Multisampled frame buffer unavailable; drawing without MSAA");
         _multisampleFailed = true;
+        if (_scaled.framebuffer == 0 && !_scaleFailed && !WindowHasDepth() && !CreateScaled(false)) {
+            Log::Warning("Scene frame buffer unavailable; drawing into the window without depth");
+            _scaleFailed = true;
+        }
     }
 }
 
@@ -132,7 +161,8 @@ void SceneTarget::Resolve() {
 }
 
 bool SceneTarget::Stretch() {
-    // A textured triangle costs a software rasteriser far less than a filtered blit.
+    // A textured rectangle costs a software rasteriser far less than a filtered blit; drawn as two
+    // triangles it meets the rasteriser's path for rectangles.
     if (_stretchFailed) return false;
     if (_stretchVertexArray == 0) {
         if (!_stretch.Build("stretch", shaders::STRETCH_VERTEX, shaders::STRETCH_FRAGMENT)) {
@@ -153,7 +183,7 @@ bool SceneTarget::Stretch() {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, _scaled.colorTexture);
     glBindVertexArray(_stretchVertexArray);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
     glBindVertexArray(0);
     glBindTexture(GL_TEXTURE_2D, 0);
     return true;

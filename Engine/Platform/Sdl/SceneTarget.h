@@ -9,7 +9,7 @@ namespace engine::sdl {
 
 // The frame the scene is drawn into before it reaches the window's back buffer: multisampled, and/or at a
 // fraction of the window's size (upscaled with filtering afterwards). With neither it draws straight into
-// the back buffer.
+// the back buffer, if that has a depth buffer.
 class SceneTarget {
 public:
     explicit SceneTarget(int samples) : _samples(samples) {}
@@ -41,8 +41,11 @@ private:
         GLuint colorTexture = 0;  // texture (single sample), stretched over the window by a draw
         GLuint depth = 0;
     };
+    enum class PixelLayout { Rgba, Bgra };
     static void Release(Buffers& buffers);
-    static bool Create(Buffers& buffers, int samples, const glm::ivec2& size);
+    static bool Create(Buffers& buffers, int samples, const glm::ivec2& size, PixelLayout layout);
+    bool CreateScaled(bool resolvesMultisampled);
+    bool WindowHasDepth();
     void Rebuild();
     // Draws the reduced-size scene over the window; false when the program is unavailable.
     bool Stretch();
@@ -52,6 +55,7 @@ private:
     bool _multisampleFailed = false;
     bool _scaleFailed = false;
     bool _keepScene = false;
+    int _windowDepth = -1;  // unknown until asked
     glm::ivec2 _window{0, 0};
     glm::ivec2 _scene{0, 0};
     Buffers _multisampled;
