@@ -8,7 +8,7 @@
 namespace engine {
 
 GameObject::GameObject(World& world, std::string name)
-    : _world(&world), _transform(*this), _name(std::move(name)) {}
+    : _transform(*this), _world(&world), _name(std::move(name)) {}
 
 GameObject::~GameObject() = default;
 

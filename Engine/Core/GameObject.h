@@ -3,6 +3,7 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -44,9 +45,22 @@ public:
 
     // Something on this object needs to hear of its moves and of its ancestors' moves (a collider, say):
     // the world lists changed objects only where something at or below them watches.
-    void AddTransformWatcher() { AdjustWatchersBelow(1); }
-    void RemoveTransformWatcher() { AdjustWatchersBelow(-1); }
+    void AddTransformWatcher() {
+        ++_ownWatchers;
+        AdjustWatchersBelow(1);
+    }
+    void RemoveTransformWatcher() {
+        if (_ownWatchers == 0) return;
+        --_ownWatchers;
+        AdjustWatchersBelow(-1);
+    }
     bool IsWatchedAtOrBelow() const { return _watchersBelow > 0; }
+    // A descendant, not only the object itself, watches.
+    bool IsWatchedBelow() const { return _watchersBelow > _ownWatchers; }
+    // Where the service that watches the object files its record of it, so that it finds the record without
+    // a search; 0 for none.
+    std::uint32_t WatchRecord() const { return _watchRecord; }
+    void SetWatchRecord(std::uint32_t record) { _watchRecord = record; }
 
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
@@ -109,16 +123,19 @@ private:
     void RefreshActiveInHierarchy(bool parentActive);
     void AdjustWatchersBelow(int delta);
 
-    // What every frame reads of thousands of posed parts first, in as few cache lines as it fits.
+    // What every frame reads of thousands of posed parts first, in as few cache lines as it fits: a pooled
+    // object's reference counts, its transform and what a move of it reads lie in its slot's first 128 bytes.
+    int _layer = 0;  // packs into the tail of Object
+    Transform _transform;
     World* _world;
-    int _layer = 0;
+    GameObject* _parent = nullptr;
+    int _watchersBelow = 0;  // transform watchers on this object and its descendants
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
     bool _survivesSceneLoad = false;
     bool _changeListed = false;  // in the world's list of changed objects
-    int _watchersBelow = 0;      // transform watchers on this object and its descendants
-    GameObject* _parent = nullptr;
-    Transform _transform;
+    int _ownWatchers = 0;        // transform watchers on this object
+    std::uint32_t _watchRecord = 0;
     std::vector<GameObject*> _children;
     std::vector<std::shared_ptr<Component>> _components;
     std::string _name;

@@ -56,7 +56,8 @@ KeyValueStore& World::Store() {
 }
 
 GameObject& World::CreateObject(std::string name, GameObject* parent) {
-    auto object = std::make_shared<GameObject>(*this, std::move(name));
+    auto object = std::allocate_shared<GameObject>(PoolAllocator<GameObject>(_objectPool.get()), *this,
+                                                   std::move(name));
     GameObject& ref = *object;
     _objects.push_back(std::move(object));
     if (parent) ref.SetParent(parent, false);

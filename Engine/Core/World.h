@@ -3,6 +3,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Input.h"
 #include "Engine/Core/KeyValueStore.h"
+#include "Engine/Core/ObjectPool.h"
 #include "Engine/Core/PublisherSdk.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/RoutineScheduler.h"
@@ -164,6 +165,7 @@ private:
     RoutineScheduler _routines{*this};
     std::unique_ptr<LocalPublisherSdk> _sdk;
 
+    std::unique_ptr<ObjectPool, ObjectPool::Abandon> _objectPool{new ObjectPool};  // the scene objects' slots
     std::vector<std::shared_ptr<GameObject>> _objects;
     // Per frame callback, the started components that may still do something in it, in creation order.
     std::array<std::vector<Component*>, Component::FRAME_PHASE_COUNT> _phaseMembers;

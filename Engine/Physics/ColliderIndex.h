@@ -1,6 +1,6 @@
 #pragma once
 
-#include <unordered_map>
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -9,6 +9,7 @@ class ColliderProxy;
 class GameObject;
 
 // The colliders in the physics world by the object they sit on, to find those that move with an object.
+// Each watched object carries the number of its record, so that finding its colliders takes no search.
 class ColliderIndex {
 public:
     void Add(ColliderProxy& proxy);
@@ -18,7 +19,14 @@ public:
     void CollectSubtree(const GameObject& root, std::vector<ColliderProxy*>& out) const;
 
 private:
-    std::unordered_map<const GameObject*, std::vector<ColliderProxy*>> _byObject;
+    struct Record {
+        ColliderProxy* First = nullptr;  // most objects carry one collider
+        std::vector<ColliderProxy*> More;
+    };
+    const Record* RecordOf(const GameObject& object) const;
+
+    std::vector<Record> _records;  // by an object's record number less one
+    std::vector<std::uint32_t> _freeRecords;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "Engine/Physics/ColliderProxy.h"
 #include "Engine/Physics/ContactReporter.h"
 #include "Engine/Physics/ContactTracker.h"
+#include "Engine/Physics/CrowdBroadphase.h"
 #include "Engine/Physics/PairFilter.h"
 #include "Engine/Physics/PhysicsQueries.h"
 
@@ -41,7 +42,7 @@ PhysicsWorld::PhysicsWorld(World& world)
     : _world(world),
       _configuration(std::make_unique<btDefaultCollisionConfiguration>(PoolSizes())),
       _dispatcher(std::make_unique<btCollisionDispatcher>(_configuration.get())),
-      _broadphase(std::make_unique<btDbvtBroadphase>()),
+      _broadphase(std::make_unique<CrowdBroadphase>()),
       _solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
       _dynamics(std::make_unique<btDiscreteDynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
                                                           _configuration.get())),
@@ -265,8 +266,8 @@ void PhysicsWorld::UpdateAttachments(GameObject& root) {
 
 void PhysicsWorld::AddToWorld(ColliderProxy& proxy) {
     if (proxy.InWorld()) return;
-    // The layer is the broadphase group and the layers it touches the mask, so that the pair filter turns
-    // away a crowd on a layer that does not touch itself from the proxies alone.
+    // The layer is the broadphase group and the layers it touches the mask: a layer that does not touch
+    // itself gets a tree of its own in the broadphase, which its members never walk.
     const int layer = proxy.Info().Layer;
     _dynamics->addCollisionObject(&proxy.Object(), static_cast<int>(LayerBit(layer)),
                                   static_cast<int>(_layers.Row(layer)));

@@ -208,6 +208,46 @@ TEST_F(PhysicsFixture, WhatQueriesLeaveWaitsOnceWhileNoStepRuns) {
     EXPECT_EQ(physics.PendingSyncCount(), 0u);
 }
 
+// An object with two colliders of its own and a child with one: each follows the object's moves, also after
+// the first collider leaves, and a collider added to another object afterwards follows that one alone.
+TEST_F(PhysicsFixture, EveryColliderOfAMovedObjectFollowsItAsCollidersComeAndGo) {
+    auto& carrier = MakeObject("carrier", Vec3(0.f, 0.f, 10.f));
+    BoxCollider& first = AddBox(carrier, Vec3(1.f));
+    SphereCollider& second = AddSphere(carrier, 0.5f);
+    second.SetCenter(Vec3(4.f, 0.f, 0.f));
+    auto& child = world.CreateObject("child", &carrier);
+    child.transform().SetLocalPosition(Vec3(8.f, 0.f, 0.f));
+    AddBox(child, Vec3(1.f));
+    StepFrames(1);
+    const auto distanceAt = [&](float x) {
+        RaycastHit hit;
+        return physics.Raycast(Vec3(x, 0.f, 0.f), math::Forward, 50.f, ALL_LAYERS, hit) ? hit.Distance
+                                                                                        : NO_HIT;
+    };
+    carrier.transform().SetPosition(Vec3(0.f, 0.f, 6.f));
+    EXPECT_NEAR(distanceAt(0.f), 5.5f, 1e-4f);
+    EXPECT_NEAR(distanceAt(4.f), 5.5f, 1e-4f);
+    EXPECT_NEAR(distanceAt(8.f), 5.5f, 1e-4f);
+
+    first.SetEnabled(false);
+    StepFrames(1);
+    carrier.transform().SetPosition(Vec3(0.f, 0.f, 3.f));
+    EXPECT_EQ(distanceAt(0.f), NO_HIT);
+    EXPECT_NEAR(distanceAt(4.f), 2.5f, 1e-4f);
+    EXPECT_NEAR(distanceAt(8.f), 2.5f, 1e-4f);
+
+    auto& other = MakeObject("other", Vec3(12.f, 0.f, 20.f));
+    AddBox(other, Vec3(1.f));
+    first.SetEnabled(true);
+    StepFrames(1);
+    other.transform().SetPosition(Vec3(12.f, 0.f, 9.f));
+    carrier.transform().SetPosition(Vec3(0.f, 0.f, 2.f));
+    EXPECT_NEAR(distanceAt(0.f), 1.5f, 1e-4f);
+    EXPECT_NEAR(distanceAt(4.f), 1.5f, 1e-4f);
+    EXPECT_NEAR(distanceAt(8.f), 1.5f, 1e-4f);
+    EXPECT_NEAR(distanceAt(12.f), 8.5f, 1e-4f);
+}
+
 TEST_F(PhysicsFixture, ObjectsMovedThenDestroyedLeaveTheOthersSynced) {
     auto& doomed = MakeObject("doomed", Vec3(0.f, 0.f, 5.f));
     AddBox(doomed, Vec3(1.f));

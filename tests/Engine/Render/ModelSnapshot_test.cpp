@@ -58,7 +58,7 @@ TEST_F(ModelSnapshotTest, FramingFitsEveryVertexInsideThePicture) {
                           {{0.4f, -0.2f, -1.f}, 0.75f}};
     const float margin = 0.06f;
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "direction " << c.direction.x << "," << c.direction.y << ","
+        SCOPED_TRACE(::testing::Message() << "direction " << c.direction.x << "," << c.direction.y << ","
                                         << c.direction.z << " aspect " << c.aspect);
         const SnapshotView view = ModelSnapshots::Frame(parts, c.direction, c.aspect, 30.f, margin);
         const Mat4 viewProjection = view.ProjectionMatrix(c.aspect) * view.ViewMatrix();
