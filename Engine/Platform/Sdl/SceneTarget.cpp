@@ -165,7 +165,7 @@ bool SceneTarget::Stretch() {
     // triangles it meets the rasteriser's path for rectangles.
     if (_stretchFailed) return false;
     if (_stretchVertexArray == 0) {
-        if (!_stretch.Build("stretch", shaders::STRETCH_VERTEX, shaders::STRETCH_FRAGMENT)) {
+        if (!_stretch.Build("stretch", shaders::STRETCH_VERTEX, shaders::STRETCH_FRAGMENT, {}, _programs)) {
             Log::Warning("Scene stretch program unavailable ({}); blitting instead", _stretch.Error());
             _stretchFailed = true;
             return false;
