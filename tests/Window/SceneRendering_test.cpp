@@ -53,6 +53,23 @@ TEST_F(WindowTest, SceneDrawnAtAReducedScaleFillsTheWholeWindow) {
     }
 }
 
+// The window has no depth buffer of its own: at full scale as reduced, the scene's frame must still hide
+// what lies behind a nearer object.
+TEST_F(WindowTest, NearerObjectHidesTheOneBehindItAtEveryScale) {
+    auto& nearBox = Shape({0.f, 0.f, 8.f}, MeshShape::Box(Vec3(1.f)), {0.f, 0.f, 0.f, 1.f});
+    nearBox.SetColor("_EmissionColor", {0.f, 0.f, 1.f, 1.f});
+    auto& farBox = Shape({0.f, 0.f, 12.f}, MeshShape::Box(Vec3(6.f)), {0.f, 0.f, 0.f, 1.f});
+    farBox.SetColor("_EmissionColor", {1.f, 0.f, 0.f, 1.f});
+    for (const float scale : {1.f, 0.5f}) {
+        world.Service<RenderSettings>().RenderScale = scale;
+        const Picture picture = Capture();
+        const glm::ivec3 centre = picture.At(ScreenOf({0.f, 0.f, 8.f}));
+        EXPECT_GT(centre.b - centre.r, 60)
+            << scale << ": " << centre.r << ", " << centre.g << ", " << centre.b;
+        EXPECT_TRUE(IsRed(picture.At(ScreenOf({2.5f, 2.5f, 12.f})))) << scale;
+    }
+}
+
 TEST_F(WindowTest, LitObjectIsShadedByTheSunAndNotBlank) {
     Shape({-2.f, 0.f, 8.f}, MeshShape::Sphere(1.f), {0.9f, 0.9f, 0.9f, 1.f});
     const Picture picture = Capture();

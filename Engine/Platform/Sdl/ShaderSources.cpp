@@ -20,8 +20,11 @@ uniform mat4 uViewProjection;
 out vec3 vWorldPosition;
 out vec3 vNormal;
 out vec2 vUv;
-flat out vec4 vColor;  // linear colour, alpha
+flat out vec4 vColor;
 flat out vec3 vEmission;
+#ifdef UNTEXTURED
+flat out vec3 vAlbedo;  // the instance's colour made linear, once a vertex instead of once a pixel
+#endif
 #ifndef UNSHADOWED
 uniform mat4 uLightViewProjection;
 out vec4 vLightPosition;
@@ -37,6 +40,9 @@ void main() {
     vUv = aUv * iMainTexST.xy + iMainTexST.zw;
     vColor = iColor;
     vEmission = iEmission.rgb;
+#ifdef UNTEXTURED
+    vAlbedo = pow(max(iColor.rgb, vec3(0.0)), vec3(2.2));
+#endif
 #ifndef UNSHADOWED
     vLightPosition = uLightViewProjection * world;
 #endif
@@ -50,6 +56,9 @@ in vec3 vNormal;
 in vec2 vUv;
 flat in vec4 vColor;
 flat in vec3 vEmission;
+#ifdef UNTEXTURED
+flat in vec3 vAlbedo;
+#endif
 in vec4 vLightPosition;
 uniform sampler2D uTexture;
 uniform highp sampler2DShadow uShadowMap;
@@ -96,14 +105,18 @@ float Shadow(vec3 n, vec3 l) {
 
 void main() {
 #ifdef UNTEXTURED
-    vec4 base = vColor;
+    float alpha = vColor.a;
+    vec3 albedo = vAlbedo;
 #else
     vec4 base = vColor * texture(uTexture, vUv);
-#endif
+    float alpha = base.a;
     vec3 albedo = ToLinear(base.rgb);
+#endif
     vec3 n = normalize(vNormal);
     vec3 l = uToSun;
-    vec3 v = normalize(uCameraPosition - vWorldPosition);
+    vec3 toEye = uCameraPosition - vWorldPosition;
+    float eyeDistance = length(toEye);
+    vec3 v = toEye / max(eyeDistance, 1e-6);
     float ndl = max(dot(n, l), 0.0);
     float shadow = mix(1.0, Shadow(n, l), uShadowStrength);
     vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
@@ -115,12 +128,12 @@ void main() {
     float h32 = h8 * h8 * h8 * h8;
     float specular = h32 * h8 * 0.18 * step(0.0001, ndl) * shadow;
     vec3 color = albedo * (ambient + sun) + uSunColor * specular;
-    float fog = FogFactor(length(vWorldPosition - uCameraPosition));
+    float fog = FogFactor(eyeDistance);
     color = mix(color, uFogColor, fog);
     // A soft shoulder instead of a hard clip of bright light.
     color = color / (1.0 + max(color - 0.85, vec3(0.0)));
     vec3 display = pow(color, vec3(1.0 / 2.2)) + vEmission * (1.0 - fog);
-    fragColor = vec4(display, base.a);
+    fragColor = vec4(display, alpha);
 }
 )";
 
