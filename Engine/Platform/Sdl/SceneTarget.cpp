@@ -46,7 +46,7 @@ bool SceneTarget::Create(Buffers& buffers, int samples, const glm::ivec2& size,
     } else {
         glGenTextures(1, &buffers.colorTexture);
         glBindTexture(GL_TEXTURE_2D, buffers.colorTexture);
-#ifndef __EMSCRIPTEN__  // WebGL stores no BGRA
+#ifndef __EMSCRIPTEN__  // WebGL has no BGRA upload format (and the browser never asks for this layout)
         if (layout == PixelLayout::Bgra)
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
         else
