@@ -92,7 +92,8 @@ std::filesystem::path GlProgramCache::FileFor(std::string_view name, std::uint64
     return _folder / (file + "-" + hex + ".program");
 }
 
-GLuint GlProgramCache::Load(std::string_view name, std::uint64_t key) const {
+GLuint GlProgramCache::Load([[maybe_unused]] std::string_view name,
+                            [[maybe_unused]] std::uint64_t key) const {
 #ifdef __EMSCRIPTEN__
     return 0;
 #else
@@ -122,7 +123,8 @@ GLuint GlProgramCache::Load(std::string_view name, std::uint64_t key) const {
 #endif
 }
 
-bool GlProgramCache::Store(std::string_view name, std::uint64_t key, GLuint program) const {
+bool GlProgramCache::Store([[maybe_unused]] std::string_view name, [[maybe_unused]] std::uint64_t key,
+                           [[maybe_unused]] GLuint program) const {
 #ifdef __EMSCRIPTEN__
     return false;
 #else
