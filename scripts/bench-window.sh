@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The windowed game's figures under Xvfb (Mesa's software OpenGL), each beside its yardstick in the same run:
 #   start-up to the first frame (beside an empty SDL2 + OpenGL 3.3 window, benchmarks/empty_window), also
-#   with an empty cache folder (the font atlas built and cached),
+#   with an empty cache folder (the font atlas built, the GL programs compiled, both kept),
 #   start-up to the first main-menu frame less the splash's designed length, the longest frame of the
 #   splash-to-menu switch, the CPU of an idle main menu, the busy wave's frame time on 4 and 2 cores
 #   (beside glxgears on the same cores), resident memory at the menu and in the busy wave (beside the
@@ -67,7 +67,7 @@ for rep in $(seq "$reps"); do
         record switch_longest_frame_ms "$name" "$(json "$line" longest_switch_frame_ms)"
         record longest_frame_after_first_ms "$name" "$(json "$line" longest_frame_after_first_ms)"
         record resident_menu_mb "$name" "$(awk -v k="$(json "$line" resident_kb_menu)" 'BEGIN { printf "%.1f", k / 1024 }')"
-        # The same start with an empty cache folder: the font atlas is rasterised and its cache written.
+        # The same start with an empty cache folder: the font atlas is rasterised, the GL programs compiled, both kept.
         cold=$(mktemp -d)
         line=$(XDG_CACHE_HOME=$cold launch "$game" --startup-report 2>/dev/null | grep '^{' | tail -1)
         rm -rf "$cold"
@@ -93,7 +93,7 @@ done
 describe() {
     case "$1" in
         first_frame_s) echo "process start to first frame (s)" ;;
-        first_frame_cold_s) echo "same, empty cache folder (fonts rasterised, cache written) (s)" ;;
+        first_frame_cold_s) echo "same, empty cache folder (fonts rasterised, programs compiled, caches written) (s)" ;;
         menu_less_splash_s) echo "process start to first main-menu frame, less the splash's designed length (s)" ;;
         switch_longest_frame_ms) echo "longest frame of the splash-to-menu switch (ms)" ;;
         longest_frame_after_first_ms) echo "longest frame from the second to the menu's 60th (ms)" ;;

@@ -19,7 +19,11 @@ engine::ReplayHeader MakeHeader(engine::World& world, std::string source) {
 }
 
 void LoadGame(engine::World& world) {
-    scenes::RegisterGameScenes(world, std::make_shared<DesignData>());
+    LoadGame(world, std::make_shared<const DesignData>());
+}
+
+void LoadGame(engine::World& world, std::shared_ptr<const DesignData> data) {
+    scenes::RegisterGameScenes(world, data);
     world.LoadSceneNow(scenes::STARTUP_SCENE);
 }
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+class DesignData;
+
 namespace engine {
 class World;
 }
@@ -18,8 +20,10 @@ namespace game_replay {
 // The header of a replay of the game about to start in `world`: call before its scenes load.
 engine::ReplayHeader MakeHeader(engine::World& world, std::string source);
 
-// Loads the game's scenes into a world, as the game and the automatic player start.
+// Loads the game's scenes into a world, as the game and the automatic player start; the game passes the
+// designer data it has read already.
 void LoadGame(engine::World& world);
+void LoadGame(engine::World& world, std::shared_ptr<const DesignData> data);
 
 // Writes the recorded store into `storeDir` (a scratch folder, never the player's own) and makes a world
 // that starts as the recorded one did, with the game loaded.

@@ -211,6 +211,7 @@ int main(int argc, char** argv) {
             world.Service<engine::RenderSettings>().MsaaSamples = static_cast<int>(*options.msaa);
     }
 
+    config.programCacheFolder = engine::sdl::FontAtlasCache::UserCacheFile(scenes::APP_FOLDER, "programs");
     engine::sdl::SdlApp app(world, config);
     if (!app.Init()) {
         std::fprintf(stderr, "deadlanes: %s\n", app.Error().c_str());
@@ -244,7 +245,7 @@ int main(int argc, char** argv) {
         world.Random().Seed(static_cast<std::uint32_t>(
             std::chrono::steady_clock::now().time_since_epoch().count() & 0xffffffffu));
         if (!measuring) recording.emplace(world, "window");
-        game_replay::LoadGame(world);
+        game_replay::LoadGame(world, data);
         AddAppKeys(world);
     }
 

@@ -88,7 +88,7 @@ void GameScene::Build(engine::World& world, const DesignData& data) {
     uiInputs.Barricades = &barricades;
     uiInputs.Goods = SceneContent::Goods(world, data);
     uiInputs.Skins = SceneContent::Skins(world, data);
-    uiInputs.Previews = ShopPreviews::Read(data);
+    uiInputs.Previews = ShopPreviews::Read(data, art);
     uiInputs.ClickClip =
         std::const_pointer_cast<engine::AudioClip>(SceneContent::Sound(world, GameSound::ButtonClick));
     const UiScreens screens = BuildGameScreens(world, data, uiInputs);

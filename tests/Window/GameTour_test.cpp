@@ -25,6 +25,7 @@
 #include "GameAssets/UI/MainMenuUI/Scripts/MainMenuUI.h"
 #include "GameAssets/UI/PrepareForWaveUI/Scripts/PrepareForWaveUI.h"
 #include "GameAssets/UI/SettingsUI/Scripts/SettingsUI.h"
+#include "tests/Window/ForeignFocusFilter.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -57,6 +58,7 @@ protected:
         config.msaaSamples = 1;
         app = std::make_unique<engine::sdl::SdlApp>(*world, config);
         if (!app->Init()) GTEST_SKIP() << "No window: " << app->Error();
+        focus = std::make_unique<ForeignFocusFilter>();
         app->AddInitHook([](engine::World&) { engine::sdl::LoadUiFonts(); });
         app->AddOverlay([](engine::World& w) { engine::sdl::DrawUi(w); });
         scenes::RegisterGameScenes(*world, std::make_shared<DesignData>());
@@ -153,6 +155,7 @@ protected:
     std::filesystem::path dataDir = std::filesystem::path(::testing::TempDir()) / "tour_data";
     std::unique_ptr<engine::World> world;
     std::unique_ptr<engine::sdl::SdlApp> app;
+    std::unique_ptr<ForeignFocusFilter> focus;
 };
 
 TEST_F(GameTourTest, ASessionFromTheMenuToTheResultAndBack) {

@@ -22,6 +22,7 @@
 #include "GameAssets/UI/LootBoxUI/Scripts/LootBoxUI.h"
 #include "GameAssets/UI/MainMenuUI/Scripts/MainMenuUI.h"
 #include "GameAssets/UI/PauseMenuUI/Scripts/PauseMenuUI.h"
+#include "tests/Window/ForeignFocusFilter.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -74,6 +75,7 @@ public:
         config.msaaSamples = 1;
         app = std::make_unique<engine::sdl::SdlApp>(*world, config);
         if (!app->Init()) return;
+        focus = std::make_unique<ForeignFocusFilter>();
         opened = true;
         app->AddInitHook([](engine::World&) { engine::sdl::LoadUiFonts(); });
         app->AddOverlay([](engine::World& w) { engine::sdl::DrawUi(w); });
@@ -117,11 +119,8 @@ public:
             SDL_PushEvent(&e);
         }
     }
-    static void PushFocusLost() {
-        SDL_Event e{};
-        e.type = SDL_WINDOWEVENT;
-        e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
-        SDL_PushEvent(&e);
+    void PushFocusLost() {
+        if (focus) focus->PushFocusLost();
     }
     // Window coordinates, y down.
     void Press(int x, int y) {
@@ -212,6 +211,7 @@ public:
     std::unique_ptr<engine::World> world;
     std::unique_ptr<SessionRecording> recording;
     std::unique_ptr<engine::sdl::SdlApp> app;
+    std::unique_ptr<ForeignFocusFilter> focus;
     bool opened = false;
 };
 

@@ -50,7 +50,8 @@ TEST_P(ShaderDialectTest, EveryProgramCompilesAndLinks) {
         {"lit untextured", shaders::LIT_VERTEX, shaders::LIT_FRAGMENT, shaders::LIT_UNTEXTURED},
         {"shadow", shaders::SHADOW_VERTEX, shaders::SHADOW_FRAGMENT},
         {"sky", shaders::SKY_VERTEX, shaders::SKY_FRAGMENT},
-        {"particle", shaders::PARTICLE_VERTEX, shaders::PARTICLE_FRAGMENT}};
+        {"particle", shaders::PARTICLE_VERTEX, shaders::PARTICLE_FRAGMENT},
+        {"interface", shaders::UI_VERTEX, shaders::UI_FRAGMENT}};
     for (const auto& p : programs) {
         GlShader shader;
         EXPECT_TRUE(shader.Build(p.name, p.vertex, p.fragment, p.defines)) << shader.Error();

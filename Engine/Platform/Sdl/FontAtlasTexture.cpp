@@ -3,7 +3,6 @@
 #include "Engine/Core/Log.h"
 
 #include <imgui.h>
-#include <imgui_impl_opengl3.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -17,22 +16,6 @@ bool CanBuild(const ImFontAtlas& atlas) {
     for (const ImFontConfig& config : atlas.ConfigData)
         if (config.FontData == nullptr) return false;
     return true;
-}
-
-// The back end's program and buffers, without the four-byte copy of the atlas it would make and upload:
-// it is handed a one-pixel picture, and its texture goes at once.
-void CreateBackEndObjects(ImFontAtlas& atlas) {
-    unsigned int onePixel = 0xffffffffu;
-    unsigned int* const rgba = atlas.TexPixelsRGBA32;
-    const int width = atlas.TexWidth;
-    const int height = atlas.TexHeight;
-    atlas.TexPixelsRGBA32 = &onePixel;
-    atlas.TexWidth = atlas.TexHeight = 1;
-    ImGui_ImplOpenGL3_CreateDeviceObjects();
-    ImGui_ImplOpenGL3_DestroyFontsTexture();
-    atlas.TexPixelsRGBA32 = rgba;
-    atlas.TexWidth = width;
-    atlas.TexHeight = height;
 }
 
 // The font files' data, about 0.7 MB a face and size, is not needed once the glyphs are in the texture.
@@ -55,7 +38,6 @@ void FontAtlasTexture::Upload() {
     if (atlas.TexPixelsAlpha8 == nullptr && !CanBuild(atlas)) {
         // Glyphs read from a cache or already uploaded, their font data gone: the texture made stands.
         if (!atlas.TexReady) Log::Warning("Fonts added after the font texture was made are not drawn");
-        CreateBackEndObjects(atlas);
         if (_texture != 0)
             // NOLINTNEXTLINE(performance-no-int-to-ptr): ImGui carries the GL texture name in a pointer
             atlas.SetTexID(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(_texture)));
@@ -66,7 +48,6 @@ void FontAtlasTexture::Upload() {
     int height = 0;
     atlas.GetTexDataAsAlpha8(&pixels, &width, &height);
     if (pixels == nullptr || width <= 0 || height <= 0) return;
-    CreateBackEndObjects(atlas);
     if (_texture != 0) glDeleteTextures(1, &_texture);
     GLint lastTexture = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &lastTexture);

@@ -14,8 +14,8 @@ public:
     FontAtlasTexture(const FontAtlasTexture&) = delete;
     FontAtlasTexture& operator=(const FontAtlasTexture&) = delete;
 
-    // Builds the atlas of the fonts added so far, makes the back end's device objects and replaces its font
-    // texture. Call with the context current, after the fonts were added and before the frame that draws.
+    // Builds the atlas of the fonts added so far and makes its texture. Call with the context current, after
+    // the fonts were added and before the frame that draws.
     void Upload();
 
 private:

@@ -1,6 +1,7 @@
 #include "Engine/Platform/Sdl/GlLabelRenderer.h"
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Platform/Sdl/UiFonts.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/RenderRegistry.h"
@@ -66,8 +67,13 @@ GlLabelRenderer::~GlLabelRenderer() {
     if (_vertexArray != 0) glDeleteVertexArrays(1, &_vertexArray);
 }
 
-bool GlLabelRenderer::Init(std::string& error) {
-    if (!_shader.Build("label", LABEL_VERTEX, LABEL_FRAGMENT)) {
+bool GlLabelRenderer::BuildProgram() {
+    return _shader.Build("label", LABEL_VERTEX, LABEL_FRAGMENT, {}, _programs);
+}
+
+bool GlLabelRenderer::Init(std::string& error, const GlProgramCache* programs) {
+    _programs = programs;
+    if (!BuildProgram()) {
         error = _shader.Error();
         return false;
     }
@@ -150,7 +156,12 @@ int GlLabelRenderer::Draw(const RenderRegistry& registry, const Camera& camera, 
         if (clip.w <= 0.f) continue;
         AddText(item, std::clamp(clip.z / clip.w, -1.f, 1.f));
     }
-    if (_vertices.empty()) return 0;
+    if (_vertices.empty() || _failed) return 0;
+    if (!_shader.Built() && !BuildProgram()) {
+        Log::Warning("No 3D labels: {}", _shader.Error());
+        _failed = true;
+        return 0;
+    }
 
     glBindBuffer(GL_ARRAY_BUFFER, _buffer);
     StreamToArrayBuffer(_vertices.data(), _vertices.size() * sizeof(Vertex), _capacity);

@@ -17,8 +17,8 @@ GlParticleRenderer::~GlParticleRenderer() {
     if (_vertexArray != 0) glDeleteVertexArrays(1, &_vertexArray);
 }
 
-bool GlParticleRenderer::Init(std::string& error) {
-    if (!_shader.Build("particle", shaders::PARTICLE_VERTEX, shaders::PARTICLE_FRAGMENT)) {
+bool GlParticleRenderer::Init(std::string& error, const GlProgramCache* programs) {
+    if (!_shader.Build("particle", shaders::PARTICLE_VERTEX, shaders::PARTICLE_FRAGMENT, {}, programs)) {
         error = _shader.Error();
         return false;
     }

@@ -11,6 +11,8 @@ class RenderSettings;
 
 namespace engine::sdl {
 
+class GlProgramCache;
+
 // Every particle of the frame as camera-facing quads in one instanced draw, premultiplied blending.
 class GlParticleRenderer {
 public:
@@ -19,7 +21,8 @@ public:
     GlParticleRenderer(const GlParticleRenderer&) = delete;
     GlParticleRenderer& operator=(const GlParticleRenderer&) = delete;
 
-    bool Init(std::string& error);
+    // Programs come from `programs` (may be null) when it keeps them.
+    bool Init(std::string& error, const GlProgramCache* programs = nullptr);
     // Draws into the bound frame; returns the number of draw calls (0 or 1).
     int Draw(const std::vector<ParticleInstance>& particles, const Mat4& viewProjection,
              const Mat4& cameraToWorld, const RenderSettings& settings);

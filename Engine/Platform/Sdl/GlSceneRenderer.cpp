@@ -124,7 +124,8 @@ GlSceneRenderer::~GlSceneRenderer() {
     if (_emptyVertexArray != 0) glDeleteVertexArrays(1, &_emptyVertexArray);
 }
 
-bool GlSceneRenderer::Init(std::string& error) {
+bool GlSceneRenderer::Init(std::string& error, const GlProgramCache* programs) {
+    _target.SetProgramCache(programs);
     _software = IsSoftwareRasteriser(GlRendererName());
     _cores = UsableCores();
     _target.SetSamples(Quality().msaaSamples);
@@ -133,17 +134,17 @@ bool GlSceneRenderer::Init(std::string& error) {
         _shadowMap.SetSize(std::min(_shadowMap.Size(), largest));
     }
     const std::string shadowTaps = _software ? shaders::LIT_SINGLE_SHADOW_TAP : "";
-    if (!_lit.Build("lit", shaders::LIT_VERTEX, shaders::LIT_FRAGMENT, shadowTaps) ||
+    if (!_lit.Build("lit", shaders::LIT_VERTEX, shaders::LIT_FRAGMENT, shadowTaps, programs) ||
         !_litPlain.Build("lit plain", shaders::LIT_VERTEX, shaders::LIT_FRAGMENT,
-                         shadowTaps + shaders::LIT_UNTEXTURED) ||
-        !_shadow.Build("shadow", shaders::SHADOW_VERTEX, shaders::SHADOW_FRAGMENT) ||
-        !_sky.Build("sky", shaders::SKY_VERTEX, shaders::SKY_FRAGMENT)) {
+                         shadowTaps + shaders::LIT_UNTEXTURED, programs) ||
+        !_shadow.Build("shadow", shaders::SHADOW_VERTEX, shaders::SHADOW_FRAGMENT, {}, programs) ||
+        !_sky.Build("sky", shaders::SKY_VERTEX, shaders::SKY_FRAGMENT, {}, programs)) {
         for (const GlShader* program : {&_lit, &_litPlain, &_shadow, &_sky})
             if (error.empty()) error = program->Error();
         return false;
     }
-    if (!_particles.Init(error)) return false;
-    if (!_labels.Init(error)) return false;
+    if (!_particles.Init(error, programs)) return false;
+    if (!_labels.Init(error, programs)) return false;
     glGenBuffers(1, &_instanceBuffer);
     glGenVertexArrays(1, &_emptyVertexArray);
     for (GlShader* program : {&_lit, &_litPlain}) {

@@ -22,6 +22,8 @@ class World;
 
 namespace engine::sdl {
 
+class GlProgramCache;
+
 // Forward renderer: sky gradient, sun shadow map with filtered lookups, lit instanced meshes with ambient
 // light and fog, see-through meshes, particles, then 3D labels; multisampled where the driver allows. On a
 // software rasteriser it trades detail for speed (reduced scene size, no multisampling, smaller shadow map).
@@ -32,7 +34,8 @@ public:
     GlSceneRenderer(const GlSceneRenderer&) = delete;
     GlSceneRenderer& operator=(const GlSceneRenderer&) = delete;
 
-    bool Init(std::string& error);
+    // Programs come from `programs` (may be null) when it keeps them.
+    bool Init(std::string& error, const GlProgramCache* programs = nullptr);
     // Draws the world's main camera view into the window's back buffer.
     void Render(World& world, int width, int height);
     const FrameStats& Stats() const { return _stats; }

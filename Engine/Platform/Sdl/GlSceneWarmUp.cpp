@@ -61,7 +61,11 @@ bool GlSceneRenderer::WarmUpStep(World& world, int width, int height) {
     glViewport(0, 0, std::max(1, width), std::max(1, height));
     _sceneHeld = false;  // the scene's frame no longer holds the last picture
     _stats = {};
-    return _warmUpStep >= PIECES;
+    if (_warmUpStep < PIECES) return false;
+    // The menus draw no 3D labels: their program is not kept through them but made again at the first
+    // label (from its kept binary where there is one).
+    _labels.ReleaseProgram();
+    return true;
 }
 
 }  // namespace engine::sdl

@@ -1,12 +1,20 @@
 #include "Engine/Platform/Sdl/GlShader.h"
 
+#include "Engine/Platform/Sdl/GlProgramCache.h"
+
 #include <glm/gtc/type_ptr.hpp>
 #include <vector>
 
 namespace engine::sdl {
 
 GlShader::~GlShader() {
+    Release();
+}
+
+void GlShader::Release() {
     if (_program != 0) glDeleteProgram(_program);
+    _program = 0;
+    _locations.clear();
 }
 
 std::string GlShader::VersionPrefix() {
@@ -33,17 +41,26 @@ GLuint GlShader::Compile(GLenum stage, const std::string& source) {
 }
 
 bool GlShader::Build(std::string_view name, const char* vertexBody, const char* fragmentBody,
-                     std::string_view defines) {
+                     std::string_view defines, const GlProgramCache* cache) {
+    Release();
     _name = std::string(name);
     const std::string prefix = VersionPrefix() + std::string(defines);
-    const GLuint vertex = Compile(GL_VERTEX_SHADER, prefix + vertexBody);
+    const std::string vertexSource = prefix + vertexBody;
+    const std::string fragmentSource = prefix + fragmentBody;
+    const bool cached = cache != nullptr && cache->Enabled();
+    const std::uint64_t key = cached ? cache->Key(vertexSource, fragmentSource) : 0;
+    if (cached && (_program = cache->Load(name, key)) != 0) return true;
+    const GLuint vertex = Compile(GL_VERTEX_SHADER, vertexSource);
     if (vertex == 0) return false;
-    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, prefix + fragmentBody);
+    const GLuint fragment = Compile(GL_FRAGMENT_SHADER, fragmentSource);
     if (fragment == 0) {
         glDeleteShader(vertex);
         return false;
     }
     _program = glCreateProgram();
+#ifndef __EMSCRIPTEN__
+    if (cached) glProgramParameteri(_program, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
+#endif
     glAttachShader(_program, vertex);
     glAttachShader(_program, fragment);
     glLinkProgram(_program);
@@ -51,7 +68,10 @@ bool GlShader::Build(std::string_view name, const char* vertexBody, const char* 
     glDeleteShader(fragment);
     GLint ok = GL_FALSE;
     glGetProgramiv(_program, GL_LINK_STATUS, &ok);
-    if (ok == GL_TRUE) return true;
+    if (ok == GL_TRUE) {
+        if (cached) cache->Store(name, key, _program);
+        return true;
+    }
     char log[1024] = {};
     glGetProgramInfoLog(_program, sizeof(log), nullptr, log);
     _error = _name + " program: " + log;

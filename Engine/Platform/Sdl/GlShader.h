@@ -10,6 +10,8 @@
 
 namespace engine::sdl {
 
+class GlProgramCache;
+
 // GL takes an offset into the bound buffer in a pointer argument.
 inline const void* BufferOffset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): GL's own convention
@@ -36,10 +38,14 @@ public:
     static std::string VersionPrefix();
 
     // False with Error() set when compiling or linking fails.
-    // `defines` (lines of "#define ...") go in front of both stages' bodies.
+    // `defines` (lines of "#define ...") go in front of both stages' bodies. With a cache the program is
+    // loaded from its kept binary when there is one, else compiled and kept.
     bool Build(std::string_view name, const char* vertexBody, const char* fragmentBody,
-               std::string_view defines = {});
+               std::string_view defines = {}, const GlProgramCache* cache = nullptr);
     const std::string& Error() const { return _error; }
+    bool Built() const { return _program != 0; }
+    // Deletes the program (the driver's compiled state with it); Build makes it again.
+    void Release();
 
     void Use() const { glUseProgram(_program); }
     GLint Location(const char* uniform);

@@ -160,16 +160,30 @@ GlSnapshotRenderer::~GlSnapshotRenderer() {
     if (_instanceBuffer != 0) glDeleteBuffers(1, &_instanceBuffer);
 }
 
-bool GlSnapshotRenderer::Init(std::string& error) {
-    if (!_studio.Build("studio", shaders::LIT_VERTEX, STUDIO_FRAGMENT, shaders::LIT_VERTEX_UNSHADOWED)) {
-        error = _studio.Error();
+bool GlSnapshotRenderer::Init(std::string& error, const GlProgramCache* programs) {
+    _programs = programs;
+    glGenBuffers(1, &_instanceBuffer);
+    if (_instanceBuffer == 0) {
+        error = "no instance buffer";
         return false;
     }
-    glGenBuffers(1, &_instanceBuffer);
+    _ready = true;
+    return true;
+}
+
+bool GlSnapshotRenderer::BuildStudio() {
+    // Built at the first picture: until a screen asks for one, its compiled program would only cost memory.
+    if (_studioBuilt) return true;
+    if (!_ready) return false;
+    if (!_studio.Build("studio", shaders::LIT_VERTEX, STUDIO_FRAGMENT, shaders::LIT_VERTEX_UNSHADOWED,
+                       _programs)) {
+        Log::Warning("No model snapshots: {}", _studio.Error());
+        _ready = false;
+        return false;
+    }
     _studio.Use();
     _studio.Set("uTexture", 0);
-    glUseProgram(0);
-    _ready = true;
+    _studioBuilt = true;
     return true;
 }
 
@@ -185,6 +199,7 @@ std::shared_ptr<const Texture> GlSnapshotRenderer::Render(const SnapshotRequest&
     std::vector<std::uint8_t> drawn(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u);
     {
         const SavedState saved;
+        if (!BuildStudio()) return nullptr;
         const OffscreenTarget target(width, height);
         if (!target.Complete()) {
             Log::Warning("Snapshot target of {}x{} could not be made", width, height);

@@ -22,7 +22,8 @@ void SceneTarget::Release(Buffers& buffers) {
     buffers = {};
 }
 
-bool SceneTarget::Create(Buffers& buffers, int samples, const glm::ivec2& size, PixelLayout layout) {
+bool SceneTarget::Create(Buffers& buffers, int samples, const glm::ivec2& size,
+                         [[maybe_unused]] PixelLayout layout) {
     const auto storage = [&](GLenum format) {
         if (samples > 1)
             glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
@@ -45,9 +46,11 @@ bool SceneTarget::Create(Buffers& buffers, int samples, const glm::ivec2& size, 
     } else {
         glGenTextures(1, &buffers.colorTexture);
         glBindTexture(GL_TEXTURE_2D, buffers.colorTexture);
+#ifndef __EMSCRIPTEN__  // WebGL has no BGRA upload format (and the browser never asks for this layout)
         if (layout == PixelLayout::Bgra)
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
         else
+#endif
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -97,7 +100,7 @@ bool SceneTarget::WindowHasDepth() {
     return _windowDepth == 1;
 }
 
-bool SceneTarget::CreateScaled(bool resolvesMultisampled) {
+bool SceneTarget::CreateScaled([[maybe_unused]] bool resolvesMultisampled) {
 #ifndef __EMSCRIPTEN__
     // Stored as BGRA, a stretch into a window without depth buffer takes a software rasteriser's fast path
     // for textured rectangles. A multisampled resolve needs the formats to match.
@@ -165,7 +168,7 @@ bool SceneTarget::Stretch() {
     // triangles it meets the rasteriser's path for rectangles.
     if (_stretchFailed) return false;
     if (_stretchVertexArray == 0) {
-        if (!_stretch.Build("stretch", shaders::STRETCH_VERTEX, shaders::STRETCH_FRAGMENT)) {
+        if (!_stretch.Build("stretch", shaders::STRETCH_VERTEX, shaders::STRETCH_FRAGMENT, {}, _programs)) {
             Log::Warning("Scene stretch program unavailable ({}); blitting instead", _stretch.Error());
             _stretchFailed = true;
             return false;

@@ -7,6 +7,8 @@
 
 namespace engine::sdl {
 
+class GlProgramCache;
+
 // The frame the scene is drawn into before it reaches the window's back buffer: multisampled, and/or at a
 // fraction of the window's size (upscaled with filtering afterwards). With neither it draws straight into
 // the back buffer, if that has a depth buffer.
@@ -18,6 +20,8 @@ public:
     SceneTarget& operator=(const SceneTarget&) = delete;
 
     void SetSamples(int samples);
+    // Where the stretch's program comes from (may be null).
+    void SetProgramCache(const GlProgramCache* programs) { _programs = programs; }
     // Keep the scene in a frame of its own even at full size without multisampling, so that it can be
     // shown again without drawing it (takes effect at the next Begin).
     void SetKeepScene(bool keep);
@@ -61,6 +65,7 @@ private:
     Buffers _multisampled;
     Buffers _scaled;
     GlShader _stretch;
+    const GlProgramCache* _programs = nullptr;
     GLuint _stretchVertexArray = 0;
     bool _stretchFailed = false;
 };

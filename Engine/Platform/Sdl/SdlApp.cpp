@@ -3,8 +3,10 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/World.h"
 #include "Engine/Platform/Sdl/FontAtlasTexture.h"
+#include "Engine/Platform/Sdl/GlProgramCache.h"
 #include "Engine/Platform/Sdl/GlSceneRenderer.h"
 #include "Engine/Platform/Sdl/GlSnapshotRenderer.h"
+#include "Engine/Platform/Sdl/GlUiRenderer.h"
 #include "Engine/Platform/Sdl/ScreenshotWriter.h"
 #include "Engine/Platform/Sdl/SdlEventPump.h"
 #include "Engine/Render/Display.h"
@@ -14,7 +16,6 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 #include <imgui.h>
-#include <imgui_impl_opengl3.h>
 #include <imgui_impl_sdl.h>
 #include <exception>
 
@@ -34,8 +35,9 @@ SdlApp::~SdlApp() {
     if (auto* snapshots = _world.FindService<ModelSnapshots>()) snapshots->SetRenderer(nullptr);
     _snapshots.reset();
     _renderer.reset();
+    _ui.reset();
+    _programs.reset();
     if (_imguiReady) {
-        ImGui_ImplOpenGL3_Shutdown();
         ImGui_ImplSDL2_Shutdown();
         ImGui::DestroyContext();
     }
@@ -60,17 +62,22 @@ bool SdlApp::Init() {
     ImGui::CreateContext();
     ImGui::GetIO().IniFilename = nullptr;
     ImGui::StyleColorsDark();
-    const bool desktop = epoxy_is_desktop_gl();
-    if (!ImGui_ImplSDL2_InitForOpenGL(_window.Handle(), _window.Context()) ||
-        !ImGui_ImplOpenGL3_Init(desktop ? "#version 330 core" : "#version 300 es")) {
+    if (!ImGui_ImplSDL2_InitForOpenGL(_window.Handle(), _window.Context())) {
         _error = "Dear ImGui could not be set up for the window";
         ImGui::DestroyContext();
         return false;
     }
     _imguiReady = true;
+    _programs = std::make_unique<GlProgramCache>(_config.programCacheFolder);
+    _ui = std::make_unique<GlUiRenderer>();
+    if (!_ui->Init(_error, _programs.get())) {
+        _error = "Interface renderer set-up failed: " + _error;
+        _ui.reset();
+        return false;
+    }
 
     _renderer = std::make_unique<GlSceneRenderer>(_config.msaaSamples);
-    if (!_renderer->Init(_error)) {
+    if (!_renderer->Init(_error, _programs.get())) {
         _error = "Renderer set-up failed: " + _error;
         _renderer.reset();
         return false;
@@ -78,7 +85,7 @@ bool SdlApp::Init() {
     // Without snapshots the screens show their drawn pictures instead.
     auto snapshots = std::make_unique<GlSnapshotRenderer>();
     std::string snapshotError;
-    if (snapshots->Init(snapshotError)) {
+    if (snapshots->Init(snapshotError, _programs.get())) {
         _snapshots = std::move(snapshots);
         _world.Service<ModelSnapshots>().SetRenderer(_snapshots.get());
     } else {
@@ -106,8 +113,6 @@ void SdlApp::RunInitHooks() {
     if (_pendingInitHooks.empty() && _fontsUploaded) return;
     const auto hooks = std::exchange(_pendingInitHooks, {});
     for (const Hook& hook : hooks) Guarded("Init hook", [&] { hook(_world); });
-    // Fonts added after the first frame need the device objects made again.
-    if (_fontsUploaded) ImGui_ImplOpenGL3_DestroyDeviceObjects();
     _fontTexture->Upload();
     _fontsUploaded = true;
 }
@@ -215,13 +220,12 @@ bool SdlApp::RunFrame() {
     if (!_warmedUp && _frames > 0) _warmedUp = _renderer->WarmUpStep(_world, drawable.x, drawable.y);
     _renderer->Render(_world, drawable.x, drawable.y);
 
-    ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
     DrawOverlays();
     ImGui::Render();
     glViewport(0, 0, drawable.x, drawable.y);
-    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    if (const ImDrawData* data = ImGui::GetDrawData()) _ui->Render(*data);
     _renderer->EndPass(FramePass::Interface);
 
     TakeScreenshots(drawable);

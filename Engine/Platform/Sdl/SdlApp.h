@@ -5,6 +5,7 @@
 #include "Engine/Platform/Sdl/SdlWindow.h"
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -21,6 +22,8 @@ namespace engine::sdl {
 class FontAtlasTexture;
 class GlSceneRenderer;
 class GlSnapshotRenderer;
+class GlProgramCache;
+class GlUiRenderer;
 class SdlEventPump;
 
 struct SdlAppConfig {
@@ -37,6 +40,8 @@ struct SdlAppConfig {
     // When set, Init shows a frame of this colour as soon as the window exists, before Dear ImGui and the
     // renderer are set up: for a program whose first screen starts plain, like a splash fading in.
     std::optional<glm::vec3> firstFrameColor{};
+    // Where the linked GL programs are kept between runs (empty: compiled at every start).
+    std::filesystem::path programCacheFolder{};
 };
 
 // The windowed main loop: SDL window and events, the world's frame, the 3D scene with its labels, Dear ImGui
@@ -109,6 +114,8 @@ private:
     SdlWindow _window;
     std::unique_ptr<SdlEventPump> _events;
     FramePacer _pacer;
+    std::unique_ptr<GlProgramCache> _programs;
+    std::unique_ptr<GlUiRenderer> _ui;
     std::unique_ptr<GlSceneRenderer> _renderer;
     std::unique_ptr<GlSnapshotRenderer> _snapshots;  // lent to the world's ModelSnapshots
     std::unique_ptr<FontAtlasTexture> _fontTexture;

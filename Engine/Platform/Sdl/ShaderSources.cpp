@@ -254,4 +254,27 @@ void main() { fragColor = texture(uScene, vUv); }
 
 #undef INSTANCE_INPUTS
 
+// Dear ImGui's triangles: straight alpha, the vertex colour times the texture.
+const char* const UI_VERTEX = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uProjection;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uProjection * vec4(aPosition, 0.0, 1.0);
+}
+)";
+
+const char* const UI_FRAGMENT = R"(
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() { fragColor = vColor * texture(uTexture, vUv); }
+)";
+
 }  // namespace engine::sdl::shaders

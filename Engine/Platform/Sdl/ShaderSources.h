@@ -20,4 +20,7 @@ extern const char* const PARTICLE_FRAGMENT;
 extern const char* const STRETCH_VERTEX;
 extern const char* const STRETCH_FRAGMENT;
 
+extern const char* const UI_VERTEX;
+extern const char* const UI_FRAGMENT;
+
 }  // namespace engine::sdl::shaders

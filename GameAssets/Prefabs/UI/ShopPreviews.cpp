@@ -93,8 +93,13 @@ ShopPreviews::ShopPreviews(art::ArtData art, std::map<std::string, std::string> 
       _picturesPerFrame(std::max(1, picturesPerFrame)) {}
 
 std::shared_ptr<ShopPreviews> ShopPreviews::Read(const DesignData& data, int picturesPerFrame) {
+    return Read(data, art::ArtData(data), picturesPerFrame);
+}
+
+std::shared_ptr<ShopPreviews> ShopPreviews::Read(const DesignData& data, art::ArtData art,
+                                                 int picturesPerFrame) {
     return std::make_shared<ShopPreviews>(
-        art::ArtData(data), ReadMap(design::Child(data.File("goods"), "goods"), "icon"),
+        std::move(art), ReadMap(design::Child(data.File("goods"), "goods"), "icon"),
         ReadMap(design::Child(data.File("weapons"), "families"), "look"),
         ReadMap(design::Child(data.File("skins"), "skins"), "look"), picturesPerFrame);
 }

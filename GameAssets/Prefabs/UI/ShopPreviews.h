@@ -36,6 +36,9 @@ public:
     // The maps from the goods, weapons and skins records.
     static std::shared_ptr<ShopPreviews> Read(const DesignData& data,
                                               int picturesPerFrame = PICTURES_PER_FRAME);
+    // The same with the art data the scene has read already.
+    static std::shared_ptr<ShopPreviews> Read(const DesignData& data, art::ArtData art,
+                                              int picturesPerFrame = PICTURES_PER_FRAME);
 
     std::shared_ptr<const engine::Sprite> Good(engine::World& world, const std::string& goodId);
     // The hero in skin `skinId` holding weapon `weaponId` (the pistol for an unknown one).

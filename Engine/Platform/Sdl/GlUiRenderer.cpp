@@ -1,0 +1,135 @@
+#include "Engine/Platform/Sdl/GlUiRenderer.h"
+
+#include "Engine/Platform/Sdl/ShaderSources.h"
+
+#include <imgui.h>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace engine::sdl {
+
+namespace {
+GLuint TextureName(ImTextureID id) {
+    return static_cast<GLuint>(reinterpret_cast<std::intptr_t>(id));
+}
+}  // namespace
+
+GlUiRenderer::~GlUiRenderer() {
+    if (_vertexArray != 0) glDeleteVertexArrays(1, &_vertexArray);
+    if (_vertices != 0) glDeleteBuffers(1, &_vertices);
+    if (_indices != 0) glDeleteBuffers(1, &_indices);
+}
+
+bool GlUiRenderer::Init(std::string& error, const GlProgramCache* programs) {
+    if (!_shader.Build("interface", shaders::UI_VERTEX, shaders::UI_FRAGMENT, {}, programs)) {
+        error = _shader.Error();
+        return false;
+    }
+    _shader.Use();
+    _shader.Set("uTexture", 0);
+    glUseProgram(0);
+    glGenVertexArrays(1, &_vertexArray);
+    glGenBuffers(1, &_vertices);
+    glGenBuffers(1, &_indices);
+    glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
+    const auto stride = static_cast<GLsizei>(sizeof(ImDrawVert));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, BufferOffset(offsetof(ImDrawVert, pos)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, BufferOffset(offsetof(ImDrawVert, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, BufferOffset(offsetof(ImDrawVert, col)));
+    glBindVertexArray(0);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+
+    ImGuiIO& io = ImGui::GetIO();
+    io.BackendRendererName = "deadlanes_gl";
+#ifndef __EMSCRIPTEN__
+    // Draws may start at any vertex of a list (OpenGL 3.2), so a list may hold more than 64k vertices.
+    _baseVertex = epoxy_is_desktop_gl();
+#endif
+    if (_baseVertex) io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
+    return true;
+}
+
+void GlUiRenderer::SetUpState(const ImDrawData& data, int framebufferWidth, int framebufferHeight) {
+    glEnable(GL_BLEND);
+    glBlendEquation(GL_FUNC_ADD);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glEnable(GL_SCISSOR_TEST);
+    glViewport(0, 0, framebufferWidth, framebufferHeight);
+    const float left = data.DisplayPos.x;
+    const float right = data.DisplayPos.x + data.DisplaySize.x;
+    const float top = data.DisplayPos.y;
+    const float bottom = data.DisplayPos.y + data.DisplaySize.y;
+    const Mat4 projection(2.f / (right - left), 0.f, 0.f, 0.f,  //
+                          0.f, 2.f / (top - bottom), 0.f, 0.f,  //
+                          0.f, 0.f, -1.f, 0.f,                  //
+                          (right + left) / (left - right), (top + bottom) / (bottom - top), 0.f, 1.f);
+    _shader.Use();
+    _shader.Set("uProjection", projection);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
+}
+
+void GlUiRenderer::Render(const ImDrawData& data) {
+    const int width = static_cast<int>(data.DisplaySize.x * data.FramebufferScale.x);
+    const int height = static_cast<int>(data.DisplaySize.y * data.FramebufferScale.y);
+    if (width <= 0 || height <= 0 || !_shader.Built()) return;
+    SetUpState(data, width, height);
+    const ImVec2 origin = data.DisplayPos;
+    const ImVec2 scale = data.FramebufferScale;
+    constexpr GLenum INDEX_TYPE = sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
+    for (int n = 0; n < data.CmdListsCount; ++n) {
+        const ImDrawList& list = *data.CmdLists[n];
+        // A fresh store for each list also orphans the one the last list was drawn from.
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.VtxBuffer.Size) * sizeof(ImDrawVert),
+                     list.VtxBuffer.Data, GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(list.IdxBuffer.Size) * sizeof(ImDrawIdx), list.IdxBuffer.Data,
+                     GL_STREAM_DRAW);
+        for (const ImDrawCmd& command : list.CmdBuffer) {
+            if (command.UserCallback != nullptr) {
+                if (command.UserCallback == ImDrawCallback_ResetRenderState)
+                    SetUpState(data, width, height);
+                else
+                    command.UserCallback(&list, &command);
+                continue;
+            }
+            const float x0 = (command.ClipRect.x - origin.x) * scale.x;
+            const float y0 = (command.ClipRect.y - origin.y) * scale.y;
+            const float x1 = (command.ClipRect.z - origin.x) * scale.x;
+            const float y1 = (command.ClipRect.w - origin.y) * scale.y;
+            if (x1 <= x0 || y1 <= y0) continue;
+            glScissor(static_cast<GLint>(x0), static_cast<GLint>(static_cast<float>(height) - y1),
+                      static_cast<GLsizei>(x1 - x0), static_cast<GLsizei>(y1 - y0));
+            glBindTexture(GL_TEXTURE_2D, TextureName(command.TextureId));
+            const void* first = BufferOffset(command.IdxOffset * sizeof(ImDrawIdx));
+            const auto count = static_cast<GLsizei>(command.ElemCount);
+#ifndef __EMSCRIPTEN__
+            if (_baseVertex) {
+                glDrawElementsBaseVertex(GL_TRIANGLES, count, INDEX_TYPE, first,
+                                         static_cast<GLint>(command.VtxOffset));
+                continue;
+            }
+#endif
+            glDrawElements(GL_TRIANGLES, count, INDEX_TYPE, first);
+        }
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glBindVertexArray(0);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glUseProgram(0);
+}
+
+}  // namespace engine::sdl
