@@ -67,6 +67,10 @@ Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees) {
     return glm::slerp(from, to, std::min(1.f, maxDegrees / angle));
 }
 
+bool IsFinite(const Vec3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
 Vec3 MoveTowards(const Vec3& current, const Vec3& target, float maxDistance) {
     const Vec3 delta = target - current;
     const float distance = glm::length(delta);

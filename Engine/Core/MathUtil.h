@@ -36,6 +36,7 @@ float Lerp(float a, float b, float t);
 float InverseLerp(float a, float b, float value);
 float Clamp01(float value);
 float Distance(const Vec3& a, const Vec3& b);
+bool IsFinite(const Vec3& v);
 // Rounds half to even, as the game's damage rolls expect.
 int RoundToInt(float value);
 int CeilToInt(float value);

@@ -1,17 +1,15 @@
 #include "Engine/Physics/ColliderProxy.h"
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/MathUtil.h"
 
 #include <cmath>
 
 namespace engine {
 
 namespace {
-bool IsFinite(const Vec3& v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
 bool IsFinite(const ColliderPose& pose) {
-    return IsFinite(pose.Position) && IsFinite(pose.Scale) && std::isfinite(pose.Rotation.w) &&
+    return math::IsFinite(pose.Position) && math::IsFinite(pose.Scale) && std::isfinite(pose.Rotation.w) &&
            std::isfinite(pose.Rotation.x) && std::isfinite(pose.Rotation.y) && std::isfinite(pose.Rotation.z);
 }
 }  // namespace
@@ -38,7 +36,7 @@ ColliderProxy::SyncResult ColliderProxy::Sync() {
         result.parentsChanged = poseStale && !_chain.SameParents(object);
         _chain.Store(object);
         const ColliderPose pose = _collider->WorldPose();
-        if (IsFinite(pose) && IsFinite(_collider->Center())) {
+        if (IsFinite(pose) && math::IsFinite(_collider->Center())) {
             const bool scaled = pose.Scale != _pose.Scale;
             _pose = pose;
             _center = _collider->Center();

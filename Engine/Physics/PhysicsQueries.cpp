@@ -1,6 +1,7 @@
 #include "Engine/Physics/PhysicsQueries.h"
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/MathUtil.h"
 #include "Engine/Physics/ColliderProxy.h"
 #include "Engine/Physics/LayerRoster.h"
 #include "Engine/Physics/Rigidbody.h"
@@ -161,10 +162,6 @@ bool NormalizeDirection(const Vec3& direction, Vec3& unit) {
     return true;
 }
 
-bool IsFinite(const Vec3& v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
 float ClampDistance(float maxDistance) {
     return std::min(maxDistance, PhysicsQueries::MAX_DISTANCE);
 }
@@ -183,7 +180,7 @@ std::vector<PhysicsQueries::RayHit> PhysicsQueries::RayHits(const Vec3& origin, 
                                                             QueryTriggers triggers, bool closestOnly) const {
     std::vector<RayHit> hits;
     Vec3 unit;
-    if (!NormalizeDirection(direction, unit) || !IsFinite(origin) || !(maxDistance >= 0.f)) return hits;
+    if (!NormalizeDirection(direction, unit) || !math::IsFinite(origin) || !(maxDistance >= 0.f)) return hits;
     const float length = ClampDistance(maxDistance);
     std::vector<RayCandidate> candidates;
     RayCandidates callback(origin, unit, length, QueryFilter{mask, triggers}, candidates);
@@ -242,7 +239,8 @@ bool PhysicsQueries::BoxCast(const Vec3& center, const Vec3& halfExtents, const 
                              const Quat& rotation, float maxDistance, LayerMask mask, QueryTriggers triggers,
                              RaycastHit& hit) const {
     Vec3 unit;
-    if (!NormalizeDirection(direction, unit) || !IsFinite(center) || !(maxDistance >= 0.f)) return false;
+    if (!NormalizeDirection(direction, unit) || !math::IsFinite(center) || !(maxDistance >= 0.f))
+        return false;
     const float length = ClampDistance(maxDistance);
     const Vec3 half(shape::SafeExtent(halfExtents.x), shape::SafeExtent(halfExtents.y),
                     shape::SafeExtent(halfExtents.z));
@@ -318,7 +316,7 @@ bool PhysicsQueries::BoxCast(const Vec3& center, const Vec3& halfExtents, const 
 std::vector<Collider*> PhysicsQueries::OverlapSphere(const Vec3& center, float radius, LayerMask mask,
                                                      QueryTriggers triggers) const {
     std::vector<Collider*> out;
-    if (!IsFinite(center) || !(radius >= 0.f)) return out;
+    if (!math::IsFinite(center) || !(radius >= 0.f)) return out;
     radius = ClampDistance(radius);
     std::vector<ColliderProxy*> candidates;
     BoxCandidates callback(QueryFilter{mask, triggers}, candidates);
