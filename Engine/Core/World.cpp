@@ -300,7 +300,6 @@ void World::DestroyNow(const std::vector<GameObject*>& roots) {
     }
     _deadObjects += doomed.size();
     _deadSinceCompact += doomed.size();
-    _needsCompact = true;
 }
 
 void World::DestroyComponentNow(Component& c) {
@@ -318,7 +317,6 @@ void World::DestroyComponentNow(Component& c) {
         list.erase(it);
     }
     ++_deadSinceCompact;
-    _needsCompact = true;
 }
 
 void World::ProcessDestruction(bool sweepNow) {
@@ -333,11 +331,10 @@ void World::ProcessDestruction(bool sweepNow) {
     // A sweep walks every list of the world: a crowd losing a few objects a frame would pay it each frame.
     constexpr std::size_t FEWEST_DEAD_PER_SWEEP = 32;
     const std::size_t worthIt = std::max(FEWEST_DEAD_PER_SWEEP, _objects.size() / 64);
-    if (_needsCompact && (sweepNow || _deadSinceCompact >= worthIt)) Compact();
+    if (_deadSinceCompact > 0 && (sweepNow || _deadSinceCompact >= worthIt)) Compact();
 }
 
 void World::Compact() {
-    _needsCompact = false;
     _deadObjects = 0;
     _deadSinceCompact = 0;
     for (auto& members : _phaseMembers)

@@ -176,9 +176,8 @@ private:
     std::vector<GameObject*> _destroyObjects;
     std::vector<Component*> _destroyComponents;
     std::vector<std::shared_ptr<Object>> _graveyard;  // kept until the lists above no longer name them
-    bool _needsCompact = false;
-    std::size_t _deadObjects = 0;  // still in _objects
-    std::size_t _deadSinceCompact = 0;
+    std::size_t _deadObjects = 0;                     // still in _objects
+    std::size_t _deadSinceCompact = 0;                // objects and components the lists above may still name
     int _buildDepth = 0;
     double _fixedAccumulator = 0.0;
     std::uint64_t _sceneRevision = 0;

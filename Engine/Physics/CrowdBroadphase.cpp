@@ -39,24 +39,16 @@ private:
     btDbvtProxy& _proxy;
 };
 
-struct RayTester final : btDbvt::ICollide {
-    explicit RayTester(btBroadphaseRayCallback& callback) : _callback(callback) {}
+// Hands each leaf a tree walk reaches to a ray's or a box's callback.
+template <class Callback>
+struct LeafVisitor final : btDbvt::ICollide {
+    explicit LeafVisitor(Callback& callback) : _callback(callback) {}
     void Process(const btDbvtNode* leaf) override {
         _callback.process(static_cast<btDbvtProxy*>(leaf->data));
     }
 
 private:
-    btBroadphaseRayCallback& _callback;
-};
-
-struct BoxTester final : btDbvt::ICollide {
-    explicit BoxTester(btBroadphaseAabbCallback& callback) : _callback(callback) {}
-    void Process(const btDbvtNode* leaf) override {
-        _callback.process(static_cast<btDbvtProxy*>(leaf->data));
-    }
-
-private:
-    btBroadphaseAabbCallback& _callback;
+    Callback& _callback;
 };
 }  // namespace
 
@@ -182,7 +174,7 @@ void CrowdBroadphase::rayTest(const btVector3& rayFrom, const btVector3& rayTo,
                               btBroadphaseRayCallback& rayCallback, const btVector3& aabbMin,
                               const btVector3& aabbMax) {
     btDbvtBroadphase::rayTest(rayFrom, rayTo, rayCallback, aabbMin, aabbMax);
-    RayTester tester(rayCallback);
+    LeafVisitor<btBroadphaseRayCallback> tester(rayCallback);
     for (const auto& crowd : _crowds)
         crowd->Tree.rayTestInternal(crowd->Tree.m_root, rayFrom, rayTo, rayCallback.m_rayDirectionInverse,
                                     rayCallback.m_signs, rayCallback.m_lambda_max, aabbMin, aabbMax,
@@ -193,7 +185,7 @@ void CrowdBroadphase::aabbTest(const btVector3& aabbMin, const btVector3& aabbMa
                                btBroadphaseAabbCallback& callback) {
     btDbvtBroadphase::aabbTest(aabbMin, aabbMax, callback);
     const ATTRIBUTE_ALIGNED16(btDbvtVolume) bounds = btDbvtVolume::FromMM(aabbMin, aabbMax);
-    BoxTester tester(callback);
+    LeafVisitor<btBroadphaseAabbCallback> tester(callback);
     for (const auto& crowd : _crowds) crowd->Tree.collideTV(crowd->Tree.m_root, bounds, tester);
 }
 

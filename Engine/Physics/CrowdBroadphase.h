@@ -50,8 +50,6 @@ private:
     // proxy (no leaf walk yet) is tested by its box.
     void PairMoved(btDbvtProxy& proxy, const Crowd* own);
     void PairNew(btDbvtProxy& proxy, const btDbvtVolume& box, const Crowd* own);
-    void SetSharedAabb(btDbvtProxy& proxy, const btDbvtVolume& box, const btVector3& aabbMin,
-                       const btVector3& aabbMax);
 
     std::vector<std::unique_ptr<Crowd>> _crowds;
     btAlignedObjectArray<const btDbvtNode*> _rayStack;

@@ -173,7 +173,7 @@ bool GlSnapshotRenderer::Init(std::string& error, const GlProgramCache* programs
 
 bool GlSnapshotRenderer::BuildStudio() {
     // Built at the first picture: until a screen asks for one, its compiled program would only cost memory.
-    if (_studioBuilt) return true;
+    if (_studio.Built()) return true;
     if (!_ready) return false;
     if (!_studio.Build("studio", shaders::LIT_VERTEX, STUDIO_FRAGMENT, shaders::LIT_VERTEX_UNSHADOWED,
                        _programs)) {
@@ -183,7 +183,6 @@ bool GlSnapshotRenderer::BuildStudio() {
     }
     _studio.Use();
     _studio.Set("uTexture", 0);
-    _studioBuilt = true;
     return true;
 }
 

@@ -38,7 +38,6 @@ private:
     GlTextureCache _textures;
     GLuint _instanceBuffer = 0;
     bool _ready = false;
-    bool _studioBuilt = false;
 };
 
 }  // namespace engine::sdl
