@@ -60,12 +60,15 @@ public:
     // The layers under which the physics world holds it waiting for a sync.
     LayerMask& PendingLayers() { return _pendingLayers; }
 
-    // Where the collider was at the last physics step, for sweeping what moved since.
-    bool HasStepTransform() const { return _hasStepTransform; }
-    const btTransform& StepTransform() const { return _stepTransform; }
-    void SetStepTransform(const btTransform& transform) {
-        _stepTransform = transform;
-        _hasStepTransform = true;
+    // Where the collider was at the last physics step, for sweeping what moved since: its Bullet object's
+    // transform then, kept as the pose it was made from.
+    bool HasStepTransform() const { return _hasStepPose; }
+    btVector3 StepOrigin() const { return ToBullet(_stepPosition); }
+    btTransform StepTransform() const { return ToBullet(_stepPosition, _stepRotation); }
+    void KeepStepTransform() {
+        _stepPosition = _pose.Position;
+        _stepRotation = _pose.Rotation;
+        _hasStepPose = true;
     }
     // Listed by the physics world as moved since the last step.
     bool MovedSinceStep() const { return _movedSinceStep; }
@@ -79,16 +82,17 @@ private:
     BodyProxy* _body = nullptr;
     std::uint32_t _slot = 0;
     LayerMask _pendingLayers = NO_LAYERS;
+    float _minHalfExtent = 0.f;
     std::uint32_t _id;
     bool _valuesChanged = true;
     bool _movedSinceStep = false;
-    bool _hasStepTransform = false;
+    bool _hasStepPose = false;
     bool _inWorld = false;
-    ColliderPose _pose;
-    Vec3 _center{0.f};  // the collider's centre as last read
-    float _minHalfExtent = 0.f;
-    btTransform _stepTransform = btTransform::getIdentity();
+    ColliderPose _pose;  // the Bullet object's transform is made from it
+    Vec3 _center{0.f};   // the collider's centre as last read
+    Vec3 _stepPosition{0.f};
     PoseChain _chain;
+    Quat _stepRotation{1.f, 0.f, 0.f, 0.f};
     btCollisionObject _object;
     // Read only when the collider's values changed.
     Collider* _collider;

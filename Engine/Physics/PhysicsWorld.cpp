@@ -351,12 +351,11 @@ void PhysicsWorld::CollectKinematicSweeps(std::vector<PendingSweep>& sweeps) {
         const BodyProxy* body = proxy.Body();
         if (body != nullptr && !body->IsSimulated() && body->ContinuousCollision() &&
             proxy.HasStepTransform()) {
-            const float moved =
-                static_cast<float>((now.getOrigin() - proxy.StepTransform().getOrigin()).length());
+            const float moved = static_cast<float>((now.getOrigin() - proxy.StepOrigin()).length());
             if (moved > proxy.MinHalfExtent() * SWEEP_FRACTION)
                 sweeps.push_back({&proxy, proxy.StepTransform(), now});
         }
-        proxy.SetStepTransform(now);
+        proxy.KeepStepTransform();
     }
     _movedSinceStep.clear();
 }

@@ -18,29 +18,32 @@ PoseChain::Link PoseChain::LinkOf(const GameObject& node) {
 bool PoseChain::Matches(const GameObject& object) const {
     if (_own.node != &object || !Same(_own, object)) return false;
     const GameObject* node = object.Parent();
-    for (const Link& link : _parents) {
-        if (node != link.node || !Same(link, *node)) return false;
-        node = node->Parent();
-    }
+    if (_parents)
+        for (const Link& link : *_parents) {
+            if (node != link.node || !Same(link, *node)) return false;
+            node = node->Parent();
+        }
     return node == nullptr;
 }
 
 bool PoseChain::SameParents(const GameObject& object) const {
     if (_own.node != &object) return false;
     const GameObject* node = object.Parent();
-    for (const Link& link : _parents) {
-        if (node != link.node) return false;
-        node = node->Parent();
-    }
+    if (_parents)
+        for (const Link& link : *_parents) {
+            if (node != link.node) return false;
+            node = node->Parent();
+        }
     return node == nullptr;
 }
 
 void PoseChain::Store(const GameObject& object) {
     _own = LinkOf(object);
-    if (object.Parent() == nullptr && _parents.empty()) return;
-    _parents.clear();
+    if (object.Parent() == nullptr && !_parents) return;
+    if (!_parents) _parents = std::make_unique<std::vector<Link>>();
+    _parents->clear();
     for (const GameObject* node = object.Parent(); node != nullptr; node = node->Parent())
-        _parents.push_back(LinkOf(*node));
+        _parents->push_back(LinkOf(*node));
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/MathUtil.h"
 
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -29,8 +30,8 @@ private:
     static bool Same(const Link& link, const GameObject& node);
     static Link LinkOf(const GameObject& node);
 
-    Link _own;  // no node: nothing stored
-    std::vector<Link> _parents;
+    Link _own;                                    // no node: nothing stored
+    std::unique_ptr<std::vector<Link>> _parents;  // made for the first object stored with a parent
 };
 
 }  // namespace engine
