@@ -7,6 +7,7 @@
 #include "GameAssets/Prefabs/Art/PoseLibrary.h"
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -76,6 +77,8 @@ private:
     // A sided routine becomes its _left or _right routine; `name` is set to the routine posed.
     int Sided(const Choice& choice, const engine::Animator* animator, float deltaTime,
               const std::string*& name);
+    // Brings `_jointTransforms` up to date after something below the own object was destroyed or moved away.
+    void CheckJoints();
     void PoseJoints(const Pose& lower, const Pose* upper, float upperWeight, float deltaTime);
 
     std::map<std::string, std::string> _stateMaps[2];
@@ -92,16 +95,21 @@ private:
         bool Valid = false;
     };
     StateRoutine _lastRoutines[2];
+    // What a pose reads and writes of a joint, packed: a crowd's posers stream through these every frame.
+    struct JointPose {
+        engine::Transform* Transform = nullptr;   // good while `_checkedRevision` holds; null for no joint
+        engine::Quat Target{1.f, 0.f, 0.f, 0.f};  // the rest rotation turned by TargetAngles
+        engine::Vec3 TargetAngles{0.f};
+        engine::Vec3 RestPosition{0.f};
+        bool HasTarget = false;
+    };
     // Per joint, in the order of JOINT_NAMES; no object where the model has none.
     std::array<engine::Ref<engine::GameObject>, JOINT_COUNT> _jointObjects;
     std::array<engine::Quat, JOINT_COUNT> _restRotations{};
-    std::array<engine::Vec3, JOINT_COUNT> _restPositions{};
-    // The angles each joint was last aimed at, the turn about each axis they make and the rotation with
-    // the rest rotation: an angle that stays is not converted again, nor a joint whose angles all stay.
-    std::array<engine::Vec3, JOINT_COUNT> _targetAngles{};
-    std::array<std::array<engine::Quat, 3>, JOINT_COUNT> _axisTurns{};
-    std::array<engine::Quat, JOINT_COUNT> _targetRotations{};
-    std::array<bool, JOINT_COUNT> _hasTarget{};
+    std::array<JointPose, JOINT_COUNT> _joints{};
+    // The own object's subtree revision when the joints' transforms were last taken from `_jointObjects`.
+    std::uint32_t _checkedRevision = 0;
+    bool _jointsChecked = false;
     bool _bound = false;
     engine::Vec3 _lastPosition{0.f};
     bool _hasLastPosition = false;
