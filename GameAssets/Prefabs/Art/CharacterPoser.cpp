@@ -96,9 +96,12 @@ std::string CharacterPoser::RoutineFor(const std::string& state, int layer) cons
     return {};
 }
 
-const CharacterPoser::Choice& CharacterPoser::CachedRoutineFor(const std::string& state, int layer) {
+const CharacterPoser::Choice& CharacterPoser::CachedRoutineFor(const engine::Animator& animator, int layer) {
     StateRoutine& last = _lastRoutines[layer == 1 ? 1 : 0];
-    if (!last.Valid || last.State != state) last = {state, Choice::Of(RoutineFor(state, layer)), true};
+    const int state = animator.CurrentStateIndex(layer);
+    if (!last.Valid || last.State != state || last.Controller != animator.Controller())
+        last = {animator.Controller(), state, true,
+                Choice::Of(RoutineFor(animator.CurrentStateName(layer), layer))};
     return last.Routine;
 }
 
@@ -176,13 +179,13 @@ void CharacterPoser::Apply(float deltaTime) {
         lowerChoice = &_forced;
         lowerTime = _forcedTime;
     } else if (engine::Animator* animator = FindAnimator()) {
-        const Choice& routine = CachedRoutineFor(animator->CurrentStateName(0), 0);
+        const Choice& routine = CachedRoutineFor(*animator, 0);
         if (!routine.Name.empty()) {
             lowerChoice = &routine;
             lowerTime = animator->NormalizedTime(0);
         }
         if (animator->LayerCount() > 1) {
-            const Choice& upper = CachedRoutineFor(animator->CurrentStateName(1), 1);
+            const Choice& upper = CachedRoutineFor(*animator, 1);
             upperRoutine = upper.Routine;
             upperTime = animator->NormalizedTime(1);
             upperWeight = upper.Name.empty() ? 0.f : animator->GetLayerWeight(1);
