@@ -114,4 +114,14 @@ void BM_StepOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_StepOnly)->Unit(benchmark::kMicrosecond);
 
+// A crowd mostly at rest, as at the barricades: one zombie in ten walks, the others keep still.
+void BM_StepWithMostOfTheCrowdStill(benchmark::State& state) {
+    Crowd crowd;
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < crowd.zombies.size(); i += 10) crowd.Walk(*crowd.zombies[i]);
+        crowd.physics.PhysicsStep(STEP);
+    }
+}
+BENCHMARK(BM_StepWithMostOfTheCrowdStill)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -24,11 +24,10 @@ bool IsFinite(const btTransform& t) {
 }
 }  // namespace
 
-BodyProxy::BodyProxy(Rigidbody& owner, btDiscreteDynamicsWorld& world, std::uint64_t sequence)
+BodyProxy::BodyProxy(Rigidbody& owner, btDiscreteDynamicsWorld& world)
     : _object(&owner.gameObject()),
       _measuredVelocity(owner._measuredVelocity),
       _continuousCollision(owner._continuousCollision),
-      _sequence(sequence),
       _owner(&owner),
       _world(world),
       _placeholder(std::make_unique<btSphereShape>(0.01f)) {

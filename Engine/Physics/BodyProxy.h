@@ -4,7 +4,6 @@
 #include "Engine/Physics/PairFilter.h"
 #include "Engine/Physics/PoseChain.h"
 
-#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -19,8 +18,7 @@ class Rigidbody;
 // keeps in its first cache line.
 class alignas(64) BodyProxy {
 public:
-    // The sequence number orders bodies as they came in.
-    BodyProxy(Rigidbody& owner, btDiscreteDynamicsWorld& world, std::uint64_t sequence);
+    BodyProxy(Rigidbody& owner, btDiscreteDynamicsWorld& world);
     ~BodyProxy();
     BodyProxy(const BodyProxy&) = delete;
     BodyProxy& operator=(const BodyProxy&) = delete;
@@ -49,14 +47,13 @@ public:
     void BeforeStep(float deltaTime);
     // After a step: writes a simulated body's pose back to its object.
     void AfterStep();
-    // Whether BeforeStep must run at the next step even if nothing moves or changes until then: for a
-    // simulated body, a body without colliders (nothing tells when it moves) and a kinematic body that
-    // moved in this step (its velocity drops to zero once it keeps still).
-    bool StaysDue() const { return _body != nullptr || !_hasColliders || _moving; }
+    // Whether a kinematic body's BeforeStep must run at the next step even if nothing moves or changes
+    // until then: without colliders nothing tells when it moves, and once it keeps still after a move its
+    // velocity drops to zero.
+    bool StaysDue() const { return !_hasColliders || _moving; }
     // Waiting for BeforeStep at the next step.
     bool Due() const { return _due; }
     void SetDue(bool due) { _due = due; }
-    std::uint64_t Sequence() const { return _sequence; }
     const btTransform& PreStepTransform() const { return _preStep; }
     btTransform WorldTransform() const;
     // The smallest half extent among its colliders: moving farther in one step calls for a sweep.
@@ -80,7 +77,6 @@ private:
     bool _hasColliders = false;
     bool _continuousCollision = true;
     bool _shapeDirty = true;
-    std::uint64_t _sequence;
     Rigidbody* _owner;
     ProxyInfo _info;
     btDiscreteDynamicsWorld& _world;

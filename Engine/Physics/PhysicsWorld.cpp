@@ -13,10 +13,13 @@
 #include "Engine/Physics/PhysicsQueries.h"
 
 #include <algorithm>
+#include <bit>
+#include <utility>
 
 namespace engine {
 
 namespace {
+constexpr std::size_t SLOTS_PER_WORD = 64;
 // Contact points closer than this start a contact; a contact lasts while Bullet keeps any point of it.
 constexpr float CONTACT_ENTER_DISTANCE = 0.005f;
 // A body that moves farther than this share of its smallest half extent in one step is swept.
@@ -138,12 +141,16 @@ void PhysicsWorld::SyncChanges(LayerMask mask) {
         pending.clear();
     }
     _pendingLayers &= ~due;
-    // In slot order, as when every collider was synced: re-filtered colliders rejoin Bullet in that order.
-    std::sort(_syncBatch.begin(), _syncBatch.end(),
-              [](const ColliderProxy* a, const ColliderProxy* b) { return a->Slot() < b->Slot(); });
-    _syncBatch.erase(std::unique(_syncBatch.begin(), _syncBatch.end()), _syncBatch.end());
-    for (ColliderProxy* proxy : _syncBatch) SyncCollider(*proxy);
+    // In slot order, as when every collider was synced: re-filtered colliders rejoin Bullet, and moved ones
+    // form their pairs, in that order. A bit per slot sorts them, once each, without comparing.
+    _batchSlots.resize((_colliders.size() + SLOTS_PER_WORD - 1) / SLOTS_PER_WORD, 0);
+    for (const ColliderProxy* proxy : _syncBatch)
+        _batchSlots[proxy->Slot() / SLOTS_PER_WORD] |= std::uint64_t{1} << (proxy->Slot() % SLOTS_PER_WORD);
     _syncBatch.clear();
+    for (std::size_t word = 0; word < _batchSlots.size(); ++word)
+        for (std::uint64_t bits = std::exchange(_batchSlots[word], 0); bits != 0; bits &= bits - 1)
+            SyncCollider(
+                *_colliders[word * SLOTS_PER_WORD + static_cast<std::size_t>(std::countr_zero(bits))]);
 }
 
 std::size_t PhysicsWorld::PendingSyncCount() const {
@@ -212,7 +219,7 @@ void PhysicsWorld::Unregister(Collider& collider) {
 
 void PhysicsWorld::Register(Rigidbody& body) {
     if (body._proxy != nullptr) return;
-    _bodies.push_back(std::make_unique<BodyProxy>(body, *_dynamics, _nextBodySequence++));
+    _bodies.push_back(std::make_unique<BodyProxy>(body, *_dynamics));
     BodyProxy& proxy = *_bodies.back();
     body._proxy = &proxy;
     proxy.SetSimulated(!body._isKinematic);
@@ -265,17 +272,17 @@ void PhysicsWorld::MarkMoved(ColliderProxy& proxy) {
 }
 
 void PhysicsWorld::PrepareBodies(float deltaTime) {
-    // In the order the bodies came in, as when every body was prepared at every step.
-    std::sort(_dueBodies.begin(), _dueBodies.end(),
-              [](const BodyProxy* a, const BodyProxy* b) { return a->Sequence() < b->Sequence(); });
     _preparing.swap(_dueBodies);
-    _dueBodies.clear();
     for (BodyProxy* body : _preparing) {
         body->SetDue(false);
+        if (body->IsSimulated()) continue;  // with the others below
         body->BeforeStep(deltaTime);
         if (body->StaysDue()) MarkDue(*body);
     }
     _preparing.clear();
+    // At every step, in the order they came in: a layer change or a new shape puts them back into Bullet's
+    // world in that order. A kinematic body's measure touches nothing of Bullet's.
+    for (BodyProxy* body : _simulatedBodies) body->BeforeStep(deltaTime);
 }
 
 void PhysicsWorld::SyncCollider(ColliderProxy& proxy) {
@@ -342,8 +349,7 @@ void PhysicsWorld::Refilter(ColliderProxy& proxy) {
 
 void PhysicsWorld::CollectKinematicSweeps(std::vector<PendingSweep>& sweeps) {
     // A collider that kept still since the last step is where it was then: it has nothing to sweep.
-    std::sort(_movedSinceStep.begin(), _movedSinceStep.end(),
-              [](const ColliderProxy* a, const ColliderProxy* b) { return a->Slot() < b->Slot(); });
+    const std::size_t first = sweeps.size();
     for (ColliderProxy* mover : _movedSinceStep) {
         ColliderProxy& proxy = *mover;
         proxy.SetMovedSinceStep(false);
@@ -358,6 +364,9 @@ void PhysicsWorld::CollectKinematicSweeps(std::vector<PendingSweep>& sweeps) {
         proxy.KeepStepTransform();
     }
     _movedSinceStep.clear();
+    // In slot order, as when every collider was looked at: the first sweep to meet a pair gives its contact.
+    std::sort(sweeps.begin() + static_cast<std::ptrdiff_t>(first), sweeps.end(),
+              [](const PendingSweep& a, const PendingSweep& b) { return a.mover->Slot() < b.mover->Slot(); });
 }
 
 void PhysicsWorld::CollectBodySweeps(std::vector<PendingSweep>& sweeps) {

@@ -107,9 +107,9 @@ private:
     void Refilter(ColliderProxy& proxy);
     // The colliders moved since the last step, whose place at the step is to be kept (and swept from).
     void MarkMoved(ColliderProxy& proxy);
-    // The bodies to prepare at the next step: the simulated ones, those without colliders, those that
-    // moved or changed since the last step and the kinematic ones that moved in it (their velocity drops
-    // to zero once they keep still).
+    // The kinematic bodies to prepare at the next step: those without colliders, those that moved or
+    // changed since the last step and those that moved in it (their velocity drops to zero once they keep
+    // still). Simulated bodies are prepared at every step.
     void MarkDue(BodyProxy& body);
     void PrepareBodies(float deltaTime);
     void ListSimulatedBodies();
@@ -142,8 +142,8 @@ private:
     LayerMask _pendingLayers = NO_LAYERS;
     std::vector<ColliderProxy*> _syncBatch;
     std::vector<GameObject*> _changedObjects;
+    std::vector<std::uint64_t> _batchSlots;  // a bit per slot, all clear between syncs
     std::uint32_t _nextId = 1;
-    std::uint64_t _nextBodySequence = 0;
 };
 
 }  // namespace engine
