@@ -24,11 +24,12 @@ bool IsFinite(const btTransform& t) {
 }
 }  // namespace
 
-BodyProxy::BodyProxy(Rigidbody& owner, btDiscreteDynamicsWorld& world)
+BodyProxy::BodyProxy(Rigidbody& owner, btDiscreteDynamicsWorld& world, std::uint64_t order)
     : _object(&owner.gameObject()),
       _measuredVelocity(owner._measuredVelocity),
       _continuousCollision(owner._continuousCollision),
       _owner(&owner),
+      _order(order),
       _world(world),
       _placeholder(std::make_unique<btSphereShape>(0.01f)) {
     _info.Kind = ProxyKind::Body;

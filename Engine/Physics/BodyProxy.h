@@ -4,6 +4,7 @@
 #include "Engine/Physics/PairFilter.h"
 #include "Engine/Physics/PoseChain.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -18,7 +19,8 @@ class Rigidbody;
 // keeps in its first cache line.
 class alignas(64) BodyProxy {
 public:
-    BodyProxy(Rigidbody& owner, btDiscreteDynamicsWorld& world);
+    // The order number ranks bodies as they came in.
+    BodyProxy(Rigidbody& owner, btDiscreteDynamicsWorld& world, std::uint64_t order);
     ~BodyProxy();
     BodyProxy(const BodyProxy&) = delete;
     BodyProxy& operator=(const BodyProxy&) = delete;
@@ -54,6 +56,7 @@ public:
     // Waiting for BeforeStep at the next step.
     bool Due() const { return _due; }
     void SetDue(bool due) { _due = due; }
+    std::uint64_t Order() const { return _order; }
     const btTransform& PreStepTransform() const { return _preStep; }
     btTransform WorldTransform() const;
     // The smallest half extent among its colliders: moving farther in one step calls for a sweep.
@@ -78,6 +81,7 @@ private:
     bool _continuousCollision = true;
     bool _shapeDirty = true;
     Rigidbody* _owner;
+    std::uint64_t _order;
     ProxyInfo _info;
     btDiscreteDynamicsWorld& _world;
     std::unique_ptr<btSphereShape> _placeholder;  // the shape of a body without solid colliders

@@ -14,7 +14,7 @@ bool IsFinite(const ColliderPose& pose) {
 }
 }  // namespace
 
-ColliderProxy::ColliderProxy(Collider& collider, std::uint32_t id) : _id(id), _collider(&collider) {
+ColliderProxy::ColliderProxy(Collider& collider, std::uint32_t id) : _collider(&collider), _id(id) {
     _info.Kind = ProxyKind::Collider;
     _info.Collider = this;
     _info.Object = &collider.gameObject();

@@ -80,10 +80,10 @@ private:
 
     ProxyInfo _info;
     BodyProxy* _body = nullptr;
+    Collider* _collider;  // queries test its shape
     std::uint32_t _slot = 0;
     LayerMask _pendingLayers = NO_LAYERS;
     float _minHalfExtent = 0.f;
-    std::uint32_t _id;
     bool _valuesChanged = true;
     bool _movedSinceStep = false;
     bool _hasStepPose = false;
@@ -94,8 +94,7 @@ private:
     PoseChain _chain;
     Quat _stepRotation{1.f, 0.f, 0.f, 0.f};
     btCollisionObject _object;
-    // Read only when the collider's values changed.
-    Collider* _collider;
+    std::uint32_t _id;
     std::shared_ptr<btConvexShape> _shape;
     std::array<float, 3> _shapeValues{};
 };

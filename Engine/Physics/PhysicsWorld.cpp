@@ -219,7 +219,7 @@ void PhysicsWorld::Unregister(Collider& collider) {
 
 void PhysicsWorld::Register(Rigidbody& body) {
     if (body._proxy != nullptr) return;
-    _bodies.push_back(std::make_unique<BodyProxy>(body, *_dynamics));
+    _bodies.push_back(std::make_unique<BodyProxy>(body, *_dynamics, _nextBodyOrder++));
     BodyProxy& proxy = *_bodies.back();
     body._proxy = &proxy;
     proxy.SetSimulated(!body._isKinematic);
@@ -247,16 +247,17 @@ void PhysicsWorld::BodySettingsChanged(Rigidbody& body) {
         const auto attached = proxy->Colliders();
         for (ColliderProxy* collider : attached) UpdateAttachment(*collider);
         proxy->MarkShapeDirty();
-        ListSimulatedBodies();
+        if (proxy->IsSimulated()) {
+            const auto later = std::upper_bound(
+                _simulatedBodies.begin(), _simulatedBodies.end(), proxy,
+                [](const BodyProxy* a, const BodyProxy* b) { return a->Order() < b->Order(); });
+            _simulatedBodies.insert(later, proxy);
+        } else {
+            std::erase(_simulatedBodies, proxy);
+        }
     }
     proxy->ApplySettings();
     MarkDue(*proxy);
-}
-
-void PhysicsWorld::ListSimulatedBodies() {
-    _simulatedBodies.clear();
-    for (const auto& body : _bodies)
-        if (body->IsSimulated()) _simulatedBodies.push_back(body.get());
 }
 
 void PhysicsWorld::MarkDue(BodyProxy& body) {

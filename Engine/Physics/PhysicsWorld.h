@@ -112,7 +112,6 @@ private:
     // still). Simulated bodies are prepared at every step.
     void MarkDue(BodyProxy& body);
     void PrepareBodies(float deltaTime);
-    void ListSimulatedBodies();
     struct PendingSweep;
     void CollectKinematicSweeps(std::vector<PendingSweep>& sweeps);
     void CollectBodySweeps(std::vector<PendingSweep>& sweeps);
@@ -144,6 +143,7 @@ private:
     std::vector<GameObject*> _changedObjects;
     std::vector<std::uint64_t> _batchSlots;  // a bit per slot, all clear between syncs
     std::uint32_t _nextId = 1;
+    std::uint64_t _nextBodyOrder = 0;
 };
 
 }  // namespace engine
