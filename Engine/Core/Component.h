@@ -68,7 +68,8 @@ private:
     void LeavePhase(FramePhase phase) { _phasesLeft |= PhaseBit(phase); }
     bool HasLeft(FramePhase phase) const { return (_phasesLeft & PhaseBit(phase)) != 0; }
 
-    GameObject* _gameObject = nullptr;
+    // What the frame loop reads of every component first: the flags pack into the tail of Object, so that
+    // with the pool's reference counts they share the slot's first cache line with the object pointer.
     bool _enabled = true;
     bool _awoken = false;
     bool _enabledCalled = false;  // OnEnable ran without a matching OnDisable
@@ -76,7 +77,8 @@ private:
     bool _startQueued = false;
     bool _awaitingBuild = false;   // created inside a template or scene build that has not finished
     std::uint8_t _phasesLeft = 0;  // frame callbacks found empty
-    std::uint64_t _serial = 0;     // creation order
+    GameObject* _gameObject = nullptr;
+    std::uint64_t _serial = 0;  // creation order
     std::vector<std::shared_ptr<RoutineState>> _routines;
 };
 
