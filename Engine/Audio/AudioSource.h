@@ -14,13 +14,18 @@ class AudioSystem;
 // Plays a clip through the world's AudioSystem (non-positional). A played clip counts as playing for its
 // length in real time, also while the game's time scale is 0. Disabling or destroying the source stops it.
 class AudioSource : public Component {
-    // Read every frame, so first: they share a cache line with the component's header.
+    // What a frame reads (the volume check, IsPlaying) comes first: it shares a cache line with the end of
+    // the component's header.
     VoiceId _voice = 0;
+
+public:
+    float Volume = 1.f;
+
+private:
     float _appliedVolume = 1.f;
     std::vector<VoiceId> _oneShots;
 
 public:
-    float Volume = 1.f;
     bool Loop = false;
     // Starts Clip whenever the source is enabled.
     bool PlayOnAwake = false;

@@ -31,7 +31,8 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     state->owner = &owner;
     state->world = &_world;
     _routines.push_back(state);
-    owner._routines.push_back(state);
+    if (!owner._routines) owner._routines = std::make_unique<std::vector<std::shared_ptr<RoutineState>>>();
+    owner._routines->push_back(state);
     RoutineHandle handle{state};
     Resume(*state);
     return handle;
@@ -111,7 +112,8 @@ void RoutineScheduler::Sweep() {
     _someDone = false;
     std::erase_if(_routines, [](const auto& state) {
         if (!state->Done()) return false;
-        if (Component* owner = state->owner) std::erase(owner->_routines, state);
+        if (Component* owner = state->owner; owner != nullptr && owner->_routines)
+            std::erase(*owner->_routines, state);
         return true;
     });
 }

@@ -35,19 +35,19 @@ public:
     // Longest a knocked-down zombie waits for its stand-up clip to end before it walks on anyway.
     static constexpr float GET_UP_TIME_OUT = 3.f;
 
-    // What the walk reads every frame comes first, so that it takes few cache lines beside the header.
+    // What the walk reads every frame comes first, so that it takes two cache lines with the header's end.
+    engine::Ref<engine::GameObject> _rayPosition;
+
+protected:
+    engine::Ref<engine::AudioSource> _source;
+    engine::Ref<PlayerBot> _playerBot;
+    ZombieState _currentState = ZombieState::None;
+    float _movementSpeedKoeff = 1.f;
+
+public:
     float _speed = 1.f;
     engine::LayerMask _enemyMask = engine::NO_LAYERS;
     bool _hasStrafeAbility = false;
-
-protected:
-    ZombieState _currentState = ZombieState::None;
-    float _movementSpeedKoeff = 1.f;
-    engine::Ref<engine::AudioSource> _source;
-    engine::Ref<PlayerBot> _playerBot;
-
-public:
-    engine::Ref<engine::GameObject> _rayPosition;
     float _zombieHealthMAX = 10.f;
     float _zombieHealthMIN = 10.f;
     std::vector<std::shared_ptr<const engine::AudioClip>> _clips;
