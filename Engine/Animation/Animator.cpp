@@ -137,6 +137,11 @@ const std::string& Animator::CurrentStateName(int layer) const {
     return state ? state->Name : NO_NAME;
 }
 
+int Animator::CurrentStateIndex(int layer) const {
+    const LayerPlayback* playback = LayerAt(layer);
+    return playback ? playback->State : -1;
+}
+
 bool Animator::IsInState(std::string_view stateName, int layer) const {
     const LayerPlayback* playback = LayerAt(layer);
     return playback && playback->State >= 0 && CurrentStateName(layer) == stateName;

@@ -69,6 +69,8 @@ public:
 
     // Read-only state for presentation. Empty name, no clip and zeros for a layer that does not exist.
     const std::string& CurrentStateName(int layer = 0) const;
+    // The current state's place in the controller's layer; -1 for none.
+    int CurrentStateIndex(int layer = 0) const;
     bool IsInState(std::string_view stateName, int layer = 0) const;
     const AnimationClip* CurrentClip(int layer = 0) const;
     // Play time of the current state: seconds since it was entered, scaled by Speed and the state's speed.

@@ -17,7 +17,7 @@ SizedPools& GameObject::ComponentPools() const {
 }
 
 void GameObject::SetLayer(int layer) {
-    _layer = layer < 0 ? 0 : (layer > 31 ? 31 : layer);
+    _layer = static_cast<std::uint8_t>(layer < 0 ? 0 : (layer > 31 ? 31 : layer));
     _world->MarkSceneChanged(*this);
 }
 
@@ -49,6 +49,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     const Quat rotation = _transform.Rotation();
     const int watchers = _watchersBelow;
     if (_parent) {
+        _parent->CountSubtreeChange();
         _parent->AdjustWatchersBelow(-watchers);
         std::erase(_parent->_children, this);
     }
@@ -88,6 +89,10 @@ GameObject* GameObject::FindDescendant(std::string_view name) const {
         if (GameObject* found = child->FindDescendant(name)) return found;
     }
     return nullptr;
+}
+
+void GameObject::CountSubtreeChange() {
+    for (GameObject* node = this; node != nullptr; node = node->_parent) ++node->_subtreeRevision;
 }
 
 bool GameObject::IsChildOf(const GameObject& ancestor) const {

@@ -43,6 +43,9 @@ public:
     GameObject* FindChild(std::string_view name) const;  // direct child; "a/b" walks down
     GameObject* FindDescendant(std::string_view name) const;
     bool IsChildOf(const GameObject& ancestor) const;
+    // Changes whenever an object at or below this one is destroyed or leaves it for another parent: while
+    // it stays, pointers kept to live descendants stay good.
+    std::uint32_t SubtreeRevision() const { return _subtreeRevision; }
 
     // Something on this object needs to hear of its moves and of its ancestors' moves (a collider, say):
     // the world lists changed objects only where something at or below them watches.
@@ -125,19 +128,22 @@ private:
     SizedPools& ComponentPools() const;  // the world's
     void RefreshActiveInHierarchy(bool parentActive);
     void AdjustWatchersBelow(int delta);
+    void CountSubtreeChange();
 
-    // What every frame reads of thousands of posed parts first, in as few cache lines as it fits: a pooled
-    // object's reference counts, its transform and what a move of it reads lie in its slot's first 128 bytes.
-    int _layer = 0;  // packs into the tail of Object
+    // What every frame reads of thousands of posed parts, in as few cache lines as it fits. A pooled object's
+    // slot holds its reference counts and the fields up to `_parent` in its first cache line; the transform
+    // and what a change of it or a pass over components reads fill the second.
+    std::uint32_t _subtreeRevision = 0;  // packs into the tail of Object
+    GameObject* _parent = nullptr;
     Transform _transform;
     World* _world;
-    GameObject* _parent = nullptr;
-    int _watchersBelow = 0;  // transform watchers on this object and its descendants
+    int _watchersBelow = 0;      // transform watchers on this object and its descendants
+    bool _changeListed = false;  // in the world's list of changed objects
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
+    std::uint8_t _layer = 0;
     bool _survivesSceneLoad = false;
-    bool _changeListed = false;  // in the world's list of changed objects
-    int _ownWatchers = 0;        // transform watchers on this object
+    int _ownWatchers = 0;  // transform watchers on this object
     std::uint32_t _watchRecord = 0;
     std::vector<GameObject*> _children;
     std::vector<std::shared_ptr<Component>> _components;

@@ -280,7 +280,10 @@ void World::CollectSubtree(GameObject& object, std::vector<GameObject*>& out) {
 
 void World::DestroyNow(const std::vector<GameObject*>& roots) {
     std::vector<GameObject*> doomed;
-    for (GameObject* root : roots) CollectSubtree(*root, doomed);
+    for (GameObject* root : roots) {
+        if (!root->_dead) root->CountSubtreeChange();
+        CollectSubtree(*root, doomed);
+    }
     if (doomed.empty()) return;
     // References to everything in this batch read empty before any of its callbacks run.
     for (GameObject* object : doomed)

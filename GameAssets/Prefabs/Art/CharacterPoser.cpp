@@ -29,11 +29,16 @@ bool SameBits(const engine::Vec3& a, const engine::Vec3& b) {
     return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
 }
 
-// The turns of engine::math::Euler, one axis at a time: Euler(angles) == turns[1] * turns[0] * turns[2].
+// engine::math::Euler, one axis at a time, Euler(angles) == turn(y) * turn(x) * turn(z); an axis at 0 degrees
+// turns by the identity, which takes no sine.
 constexpr std::array<engine::Vec3, 3> EULER_AXES{engine::math::Right, engine::math::Up,
                                                  engine::math::Forward};
 engine::Quat AxisTurn(float degrees, int axis) {
+    if (SameBits(degrees, 0.f)) return engine::Quat(1.f, 0.f, 0.f, 0.f);
     return glm::angleAxis(glm::radians(degrees), EULER_AXES[static_cast<std::size_t>(axis)]);
+}
+engine::Quat EulerTurn(const engine::Vec3& degrees) {
+    return AxisTurn(degrees.y, 1) * AxisTurn(degrees.x, 0) * AxisTurn(degrees.z, 2);
 }
 
 std::string Lower(std::string text) {
@@ -91,9 +96,12 @@ std::string CharacterPoser::RoutineFor(const std::string& state, int layer) cons
     return {};
 }
 
-const CharacterPoser::Choice& CharacterPoser::CachedRoutineFor(const std::string& state, int layer) {
+const CharacterPoser::Choice& CharacterPoser::CachedRoutineFor(const engine::Animator& animator, int layer) {
     StateRoutine& last = _lastRoutines[layer == 1 ? 1 : 0];
-    if (!last.Valid || last.State != state) last = {state, Choice::Of(RoutineFor(state, layer)), true};
+    const int state = animator.CurrentStateIndex(layer);
+    if (!last.Valid || last.State != state || last.Controller != animator.Controller())
+        last = {animator.Controller(), state, true,
+                Choice::Of(RoutineFor(animator.CurrentStateName(layer), layer))};
     return last.Routine;
 }
 
@@ -102,10 +110,25 @@ void CharacterPoser::BindJoints() {
         engine::GameObject* joint = gameObject().FindDescendant(JOINT_NAMES[i]);
         _jointObjects[i] = joint;
         _restRotations[i] = joint == nullptr ? engine::math::Identity() : joint->transform().LocalRotation();
-        _restPositions[i] = joint == nullptr ? engine::Vec3(0.f) : joint->transform().LocalPosition();
-        _hasTarget[i] = false;
+        _joints[i].RestPosition = joint == nullptr ? engine::Vec3(0.f) : joint->transform().LocalPosition();
+        _joints[i].HasTarget = false;
     }
     _bound = true;
+    _jointsChecked = false;
+}
+
+void CharacterPoser::CheckJoints() {
+    const std::uint32_t revision = gameObject().SubtreeRevision();
+    if (_jointsChecked && revision == _checkedRevision) return;
+    bool allBelow = true;
+    for (std::size_t i = 0; i < JOINT_COUNT; ++i) {
+        engine::GameObject* joint = _jointObjects[i].Get();
+        _joints[i].Transform = joint == nullptr ? nullptr : &joint->transform();
+        if (joint != nullptr && joint != &gameObject() && !joint->IsChildOf(gameObject())) allBelow = false;
+    }
+    _checkedRevision = revision;
+    // A joint moved elsewhere is not covered by the revision: look at every joint again at each pose.
+    _jointsChecked = allBelow;
 }
 
 std::size_t CharacterPoser::BoundJointCount() const {
@@ -156,13 +179,13 @@ void CharacterPoser::Apply(float deltaTime) {
         lowerChoice = &_forced;
         lowerTime = _forcedTime;
     } else if (engine::Animator* animator = FindAnimator()) {
-        const Choice& routine = CachedRoutineFor(animator->CurrentStateName(0), 0);
+        const Choice& routine = CachedRoutineFor(*animator, 0);
         if (!routine.Name.empty()) {
             lowerChoice = &routine;
             lowerTime = animator->NormalizedTime(0);
         }
         if (animator->LayerCount() > 1) {
-            const Choice& upper = CachedRoutineFor(animator->CurrentStateName(1), 1);
+            const Choice& upper = CachedRoutineFor(*animator, 1);
             upperRoutine = upper.Routine;
             upperTime = animator->NormalizedTime(1);
             upperWeight = upper.Name.empty() ? 0.f : animator->GetLayerWeight(1);
@@ -202,29 +225,26 @@ int CharacterPoser::Sided(const Choice& choice, const engine::Animator* animator
 void CharacterPoser::PoseJoints(const Pose& lower, const Pose* upper, float upperWeight, float deltaTime) {
     const float follow = Smoothing <= 0.f ? 1.f : 1.f - std::exp(-Smoothing * deltaTime);
     constexpr JointId body("body");
+    CheckJoints();
     for (std::size_t i = 0; i < JOINT_COUNT; ++i) {
-        engine::GameObject* object = _jointObjects[i].Get();
-        if (object == nullptr) continue;
+        JointPose& joint = _joints[i];
+        if (joint.Transform == nullptr) continue;
         const JointId id(i);
         engine::Vec3 angles = lower.Angles[i];
         if (upper != nullptr && PoseLibrary::IsUpperBody(id))
             angles = engine::math::Lerp(angles, upper->Angles[i], upperWeight);
-        engine::Vec3 position = _restPositions[i];
+        engine::Vec3 position = joint.RestPosition;
         if (i == body.Index) {
             angles += lower.BodyAngles;
             position += lower.BodyOffset;
         }
-        if (!_hasTarget[i] || !SameBits(angles, _targetAngles[i])) {
-            auto& turns = _axisTurns[i];
-            for (int axis = 0; axis < 3; ++axis)
-                if (!_hasTarget[i] || !SameBits(angles[axis], _targetAngles[i][axis]))
-                    turns[static_cast<std::size_t>(axis)] = AxisTurn(angles[axis], axis);
-            _targetAngles[i] = angles;
-            _targetRotations[i] = _restRotations[i] * (turns[1] * turns[0] * turns[2]);
-            _hasTarget[i] = true;
+        if (!joint.HasTarget || !SameBits(angles, joint.TargetAngles)) {
+            joint.TargetAngles = angles;
+            joint.Target = _restRotations[i] * EulerTurn(angles);
+            joint.HasTarget = true;
         }
-        const engine::Quat& target = _targetRotations[i];
-        auto& t = object->transform();
+        const engine::Quat& target = joint.Target;
+        engine::Transform& t = *joint.Transform;
         const engine::Quat rotation = follow >= 1.f ? target : Follow(t.LocalRotation(), target, follow);
         if (rotation != t.LocalRotation()) t.SetLocalRotation(rotation);
         const engine::Vec3 place = engine::math::Lerp(t.LocalPosition(), position, follow);

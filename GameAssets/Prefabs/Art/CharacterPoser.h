@@ -7,6 +7,7 @@
 #include "GameAssets/Prefabs/Art/PoseLibrary.h"
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -26,13 +27,13 @@ public:
     // How quickly joints follow a new pose (1/seconds); 0 snaps.
     float Smoothing = 14.f;
     PoseStyle Style;
-    // "strafe" and "hero_run" step toward the side the character is moving to (in its own frame); while
-    // it stands still, this animator integer's sign picks the side.
-    std::string DirectionParameter = "Run";
     // Beyond this distance from the main camera the character is posed only every `FarPoseInterval`
     // frames (with the time of the frames skipped); 0 poses every frame at any distance.
     float DetailDistance = 0.f;
     int FarPoseInterval = 2;
+    // "strafe" and "hero_run" step toward the side the character is moving to (in its own frame); while
+    // it stands still, this animator integer's sign picks the side.
+    std::string DirectionParameter = "Run";
 
     // State name -> routine name, for one animator layer (0 or 1).
     void MapState(const std::string& state, const std::string& routine, int layer = 0);
@@ -61,53 +62,62 @@ public:
 private:
     // A routine name with its place in the pose library; "strafe" and "hero_run" also name their two sides.
     struct Choice {
-        std::string Name;
         int Routine = PoseLibrary::UNKNOWN;
-        bool Sided = false;
-        std::string Left, Right;
         int LeftRoutine = PoseLibrary::UNKNOWN;
         int RightRoutine = PoseLibrary::UNKNOWN;
+        bool Sided = false;
+        std::string Name;
+        std::string Left, Right;
         static Choice Of(std::string name);
     };
     engine::Animator* FindAnimator();
     bool IsPoseDue() const;
-    // RoutineFor, remembered per layer for the state last asked about.
-    const Choice& CachedRoutineFor(const std::string& state, int layer);
+    // RoutineFor the animator's current state of a layer, remembered for the state last asked about.
+    const Choice& CachedRoutineFor(const engine::Animator& animator, int layer);
     // A sided routine becomes its _left or _right routine; `name` is set to the routine posed.
     int Sided(const Choice& choice, const engine::Animator* animator, float deltaTime,
               const std::string*& name);
+    // Takes the joints' transforms again after something below the own object was destroyed or moved away.
+    void CheckJoints();
     void PoseJoints(const Pose& lower, const Pose* upper, float upperWeight, float deltaTime);
 
-    std::map<std::string, std::string> _stateMaps[2];
-    Choice _default = Choice::Of("idle");
-    Choice _forced;
-    float _forcedSpeed = 1.f;
-    float _forcedTime = 0.f;
-    std::string _currentRoutine;
+    // What every pose reads first, together.
     float _clock = 0.f;
-    engine::Ref<engine::Animator> _animator;
-    struct StateRoutine {
-        std::string State;
-        Choice Routine;
-        bool Valid = false;
-    };
-    StateRoutine _lastRoutines[2];
-    // Per joint, in the order of JOINT_NAMES; no object where the model has none.
-    std::array<engine::Ref<engine::GameObject>, JOINT_COUNT> _jointObjects;
-    std::array<engine::Quat, JOINT_COUNT> _restRotations{};
-    std::array<engine::Vec3, JOINT_COUNT> _restPositions{};
-    // The angles each joint was last aimed at, the turn about each axis they make and the rotation with
-    // the rest rotation: an angle that stays is not converted again, nor a joint whose angles all stay.
-    std::array<engine::Vec3, JOINT_COUNT> _targetAngles{};
-    std::array<std::array<engine::Quat, 3>, JOINT_COUNT> _axisTurns{};
-    std::array<engine::Quat, JOINT_COUNT> _targetRotations{};
-    std::array<bool, JOINT_COUNT> _hasTarget{};
-    bool _bound = false;
-    engine::Vec3 _lastPosition{0.f};
-    bool _hasLastPosition = false;
-    float _side = 1.f;
     float _unposedTime = 0.f;  // frame time since the last pose
     long long _poseFrameOffset = 0;
+    float _side = 1.f;
+    bool _hasLastPosition = false;
+    bool _bound = false;
+    bool _jointsChecked = false;
+    // The own object's subtree revision when the joints' transforms were last taken from `_jointObjects`.
+    std::uint32_t _checkedRevision = 0;
+    engine::Vec3 _lastPosition{0.f};
+    float _forcedSpeed = 1.f;
+    float _forcedTime = 0.f;
+    engine::Ref<engine::Animator> _animator;
+    struct StateRoutine {
+        std::shared_ptr<const engine::AnimatorController> Controller;
+        int State = -1;
+        bool Valid = false;
+        Choice Routine;
+    };
+    StateRoutine _lastRoutines[2];
+    // What a pose reads and writes of a joint, packed: a crowd's posers stream through these every frame.
+    struct JointPose {
+        engine::Transform* Transform = nullptr;   // good while `_checkedRevision` holds; null for no joint
+        engine::Quat Target{1.f, 0.f, 0.f, 0.f};  // the rest rotation turned by TargetAngles
+        engine::Vec3 TargetAngles{0.f};
+        engine::Vec3 RestPosition{0.f};
+        bool HasTarget = false;
+    };
+    std::array<JointPose, JOINT_COUNT> _joints{};
+    std::array<engine::Quat, JOINT_COUNT> _restRotations{};
+    std::string _currentRoutine;
+    Choice _forced;
+    Choice _default = Choice::Of("idle");
+    std::map<std::string, std::string> _stateMaps[2];
+    // Per joint, in the order of JOINT_NAMES; no object where the model has none.
+    std::array<engine::Ref<engine::GameObject>, JOINT_COUNT> _jointObjects;
 };
 
 }  // namespace art

@@ -70,6 +70,38 @@ TEST_F(DestructionTest, DestroyingAParentDestroysItsChildren) {
     EXPECT_EQ(world.ObjectCount(), 0u);
 }
 
+// What keeps raw pointers to descendants relies on: the revision moves whenever one of them may be gone.
+TEST_F(DestructionTest, TheSubtreeRevisionMovesWhenADescendantIsDestroyedOrLeaves) {
+    GameObject& root = world.CreateObject("root");
+    GameObject& arm = world.CreateObject("arm", &root);
+    GameObject& hand = world.CreateObject("hand", &arm);
+    GameObject& finger = world.CreateObject("finger", &hand);
+    GameObject& elsewhere = world.CreateObject("elsewhere");
+    const auto moves = [&](const auto& change) {
+        const std::uint32_t before = root.SubtreeRevision();
+        change();
+        return root.SubtreeRevision() != before;
+    };
+    EXPECT_FALSE(moves([&] {
+        hand.transform().SetLocalPosition(Vec3(1.f));
+        world.CreateObject("new", &hand);
+        elsewhere.SetParent(&arm);
+        Frames(1);
+    })) << "moves and new descendants keep every kept pointer good";
+    EXPECT_FALSE(moves([&] { world.Destroy(&finger); })) << "not before the sweep";
+    EXPECT_TRUE(moves([&] { Frames(1); })) << "a grandchild destroyed";
+    EXPECT_TRUE(moves([&] { elsewhere.SetParent(nullptr); })) << "a child moved away";
+    EXPECT_TRUE(moves([&] {
+        world.Destroy(&hand);
+        world.Destroy(&arm);
+        Frames(1);
+    })) << "a child and its child destroyed in one batch";
+    EXPECT_FALSE(moves([&] {
+        world.Destroy(&elsewhere);
+        Frames(1);
+    })) << "an object that left it";
+}
+
 TEST_F(DestructionTest, DestroyingAComponentLeavesItsObject) {
     GameObject& o = world.CreateObject();
     Ref<Probe> probe = &o.AddComponent<Probe>();

@@ -73,6 +73,23 @@ TEST_F(PoserTest, AMissingOrDestroyedJointIsSkipped) {
     EXPECT_EQ(lonely.BoundJointCount(), 0u);
 }
 
+TEST_F(PoserTest, AJointMovedElsewhereIsPosedUntilItIsDestroyed) {
+    engine::GameObject& root = Zombie();
+    auto& poser = root.AddComponent<art::CharacterPoser>();
+    poser.Smoothing = 0.f;
+    poser.ForceRoutine("walk", 1.f);
+    poser.Apply(0.1f);
+    engine::GameObject& thrown = *model.Joint("hand_R");
+    thrown.SetParent(nullptr);
+    const engine::Quat before = thrown.transform().LocalRotation();
+    poser.Apply(0.3f);
+    EXPECT_NE(thrown.transform().LocalRotation(), before);
+    thrown.Destroy();
+    world.Step(1.f / 60.f);
+    poser.Apply(0.1f);                                         // must not touch the destroyed hand
+    EXPECT_EQ(poser.BoundJointCount(), art::JOINT_COUNT - 2);  // the hand and the weapon it holds
+}
+
 TEST_F(PoserTest, StateNamesMapToRoutines) {
     auto& poser = Zombie().AddComponent<art::CharacterPoser>();
     poser.MapState("zombie_walk_loop", "walk");
