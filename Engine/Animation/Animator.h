@@ -27,6 +27,11 @@ namespace engine {
 //
 // Names of unknown parameters, layers and states are ignored, as are values of the wrong kind.
 class Animator final : public Component {
+    // A step reads these and the members at the end first: they share two cache lines with the end of the
+    // component's header.
+    bool _stepping = false;
+    unsigned _controllerSerial = 0;
+
 public:
     Animator() = default;
     explicit Animator(std::shared_ptr<const AnimatorController> controller);
@@ -117,10 +122,8 @@ private:
     std::shared_ptr<const AnimatorController> _controller;
     std::vector<AnimatorParameterValue> _values;
     std::vector<LayerPlayback> _layers;
-    unsigned _controllerSerial = 0;
-    AnimationEventDispatcher _events;
     std::vector<const AnimationEvent*> _passedEvents;
-    bool _stepping = false;
+    AnimationEventDispatcher _events;
 };
 
 }  // namespace engine

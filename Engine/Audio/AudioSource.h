@@ -14,12 +14,22 @@ class AudioSystem;
 // Plays a clip through the world's AudioSystem (non-positional). A played clip counts as playing for its
 // length in real time, also while the game's time scale is 0. Disabling or destroying the source stops it.
 class AudioSource : public Component {
+    // What a frame reads (the volume check, IsPlaying) comes first: it shares a cache line with the end of
+    // the component's header.
+    VoiceId _voice = 0;
+
 public:
-    std::shared_ptr<const AudioClip> Clip;
     float Volume = 1.f;
+
+private:
+    float _appliedVolume = 1.f;
+    std::vector<VoiceId> _oneShots;
+
+public:
     bool Loop = false;
     // Starts Clip whenever the source is enabled.
     bool PlayOnAwake = false;
+    std::shared_ptr<const AudioClip> Clip;
 
     // Starts Clip from its beginning (again, if it was playing). Nothing plays without a clip.
     void Play();
@@ -36,10 +46,6 @@ public:
 
 private:
     AudioSystem& Audio() const;
-
-    VoiceId _voice = 0;
-    std::vector<VoiceId> _oneShots;
-    float _appliedVolume = 1.f;
 };
 
 }  // namespace engine

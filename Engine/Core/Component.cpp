@@ -46,8 +46,9 @@ void Component::StopCoroutine(RoutineHandle& handle) {
 }
 
 void Component::StopAllCoroutines() {
-    auto routines = std::move(_routines);
-    _routines.clear();
+    if (!_routines) return;
+    auto routines = std::move(*_routines);
+    _routines->clear();
     for (auto& state : routines) {
         state->owner = nullptr;
         RoutineScheduler::Stop(*state);

@@ -68,16 +68,20 @@ private:
     void LeavePhase(FramePhase phase) { _phasesLeft |= PhaseBit(phase); }
     bool HasLeft(FramePhase phase) const { return (_phasesLeft & PhaseBit(phase)) != 0; }
 
-    GameObject* _gameObject = nullptr;
+    // What the frame loop reads of every component first: the flags pack into the tail of Object, so that
+    // with the pool's reference counts they share the slot's first cache line with the object pointer.
     bool _enabled = true;
     bool _awoken = false;
     bool _enabledCalled = false;  // OnEnable ran without a matching OnDisable
     bool _started = false;
-    bool _startQueued = false;
-    bool _awaitingBuild = false;   // created inside a template or scene build that has not finished
-    std::uint8_t _phasesLeft = 0;  // frame callbacks found empty
-    std::uint64_t _serial = 0;     // creation order
-    std::vector<std::shared_ptr<RoutineState>> _routines;
+    bool _startQueued : 1 = false;
+    bool _awaitingBuild : 1 = false;  // created inside a template or scene build that has not finished
+    std::uint8_t _phasesLeft = 0;     // frame callbacks found empty
+    GameObject* _gameObject = nullptr;
+    std::uint64_t _serial = 0;  // creation order
+    // Made by the first routine started: a component that starts none keeps its header short, so that its
+    // own first fields share a cache line with the header's end.
+    std::unique_ptr<std::vector<std::shared_ptr<RoutineState>>> _routines;
 };
 
 }  // namespace engine

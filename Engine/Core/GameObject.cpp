@@ -12,6 +12,10 @@ GameObject::GameObject(World& world, std::string name)
 
 GameObject::~GameObject() = default;
 
+SizedPools& GameObject::ComponentPools() const {
+    return _world->SlotPools();
+}
+
 void GameObject::SetLayer(int layer) {
     _layer = static_cast<std::uint8_t>(layer < 0 ? 0 : (layer > 31 ? 31 : layer));
     _world->MarkSceneChanged(*this);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Component.h"
+#include "Engine/Core/SizedPools.h"
 #include "Engine/Core/Transform.h"
 
 #include <cstdint>
@@ -67,7 +68,8 @@ public:
 
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
-        auto component = std::make_shared<T>(std::forward<Args>(args)...);
+        auto component =
+            std::allocate_shared<T>(SizedPoolAllocator<T>(&ComponentPools()), std::forward<Args>(args)...);
         T& ref = *component;
         Attach(component);
         return ref;
@@ -123,6 +125,7 @@ private:
         for (const GameObject* child : _children) child->CollectInChildren(out, includeInactive);
     }
     void Attach(std::shared_ptr<Component> component);
+    SizedPools& ComponentPools() const;  // the world's
     void RefreshActiveInHierarchy(bool parentActive);
     void AdjustWatchersBelow(int delta);
     void CountSubtreeChange();

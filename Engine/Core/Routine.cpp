@@ -56,11 +56,13 @@ std::suspend_always Routine::promise_type::await_transform(WaitForSecondsRealtim
 
 std::suspend_always Routine::promise_type::await_transform(WaitForEndOfFrame) {
     state->wait = WaitKind::EndOfFrame;
+    state->world->Routines().NoteEndOfFrameWait();
     return {};
 }
 
 std::suspend_always Routine::promise_type::await_transform(WaitForFixedUpdate) {
     state->wait = WaitKind::FixedUpdate;
+    state->world->Routines().NoteFixedUpdateWait();
     return {};
 }
 

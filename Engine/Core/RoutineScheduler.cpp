@@ -25,13 +25,14 @@ RoutineScheduler::~RoutineScheduler() {
 
 RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     if (!routine) return {};
-    auto state = std::make_shared<RoutineState>();
+    auto state = std::allocate_shared<RoutineState>(SizedPoolAllocator<RoutineState>(&_world.SlotPools()));
     state->handle = routine.Release();
     state->handle.promise().state = state.get();
     state->owner = &owner;
     state->world = &_world;
     _routines.push_back(state);
-    owner._routines.push_back(state);
+    if (!owner._routines) owner._routines = std::make_unique<std::vector<std::shared_ptr<RoutineState>>>();
+    owner._routines->push_back(state);
     RoutineHandle handle{state};
     Resume(*state);
     return handle;
@@ -40,6 +41,7 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
 void RoutineScheduler::Stop(RoutineState& state) {
     if (state.Done()) return;
     state.stopped = true;
+    if (state.world != nullptr) state.world->Routines()._someDone = true;
     // A routine that stops itself keeps its frame until it suspends.
     if (!state.running) state.FreeFrame();
 }
@@ -51,7 +53,10 @@ void RoutineScheduler::Resume(RoutineState& state) {
     state.handle.resume();
     state.running = false;
     if (state.handle && state.handle.done()) state.finished = true;
-    if (state.Done()) state.FreeFrame();
+    if (state.Done()) {
+        state.FreeFrame();
+        if (state.world != nullptr) state.world->Routines()._someDone = true;
+    }
 }
 
 namespace {
@@ -91,17 +96,24 @@ void RoutineScheduler::ResumeFrameWaiters() {
 }
 
 void RoutineScheduler::ResumeEndOfFrame() {
+    if (_endOfFrameWaits == 0) return;
+    _endOfFrameWaits = 0;  // waits noted while resuming are for the next frame
     ResumeWhere([](const RoutineState& state) { return state.wait == WaitKind::EndOfFrame; });
 }
 
 void RoutineScheduler::ResumeFixedUpdate() {
+    if (_fixedUpdateWaits == 0) return;
+    _fixedUpdateWaits = 0;
     ResumeWhere([](const RoutineState& state) { return state.wait == WaitKind::FixedUpdate; });
 }
 
 void RoutineScheduler::Sweep() {
+    if (!_someDone) return;
+    _someDone = false;
     std::erase_if(_routines, [](const auto& state) {
         if (!state->Done()) return false;
-        if (Component* owner = state->owner) std::erase(owner->_routines, state);
+        if (Component* owner = state->owner; owner != nullptr && owner->_routines)
+            std::erase(*owner->_routines, state);
         return true;
     });
 }

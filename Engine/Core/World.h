@@ -8,6 +8,7 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Core/RoutineScheduler.h"
 #include "Engine/Core/SceneManager.h"
+#include "Engine/Core/SizedPools.h"
 #include "Engine/Core/Subsystem.h"
 #include "Engine/Core/Template.h"
 #include "Engine/Core/TimeState.h"
@@ -86,6 +87,8 @@ public:
     PublisherSdk& Sdk() { return *_sdk; }
     LocalPublisherSdk& LocalSdk() { return *_sdk; }
     RoutineScheduler& Routines() { return _routines; }
+    // Cache-line slots by size for the world's components and the small records that live with them.
+    SizedPools& SlotPools() { return *_slotPools; }
     const std::filesystem::path& DataDirectory() const { return _dataDirectory; }
     // Counts changes of any object's transform, parent or layer, so that facilities can skip work when
     // nothing moved.
@@ -166,6 +169,7 @@ private:
     std::unique_ptr<LocalPublisherSdk> _sdk;
 
     std::unique_ptr<ObjectPool, ObjectPool::Abandon> _objectPool{new ObjectPool};  // the scene objects' slots
+    std::unique_ptr<SizedPools, SizedPools::Abandon> _slotPools{new SizedPools};
     std::vector<std::shared_ptr<GameObject>> _objects;
     // Per frame callback, the started components that may still do something in it, in creation order.
     std::array<std::vector<Component*>, Component::FRAME_PHASE_COUNT> _phaseMembers;

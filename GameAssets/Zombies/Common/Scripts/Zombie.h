@@ -35,16 +35,25 @@ public:
     // Longest a knocked-down zombie waits for its stand-up clip to end before it walks on anyway.
     static constexpr float GET_UP_TIME_OUT = 3.f;
 
+    // What the walk reads every frame comes first, so that it takes two cache lines with the header's end.
+    engine::Ref<engine::GameObject> _rayPosition;
+
+protected:
+    engine::Ref<engine::AudioSource> _source;
+    engine::Ref<PlayerBot> _playerBot;
+    ZombieState _currentState = ZombieState::None;
+    float _movementSpeedKoeff = 1.f;
+
+public:
     float _speed = 1.f;
     engine::LayerMask _enemyMask = engine::NO_LAYERS;
+    bool _hasStrafeAbility = false;
     float _zombieHealthMAX = 10.f;
     float _zombieHealthMIN = 10.f;
     std::vector<std::shared_ptr<const engine::AudioClip>> _clips;
     engine::AnimationCurve _moveBackwardCurve;
     float _moveBackwardTime = 0.f;
     float _moveBackwardScale = 0.f;
-    engine::Ref<engine::GameObject> _rayPosition;
-    bool _hasStrafeAbility = false;
     bool _canFall = false;
     ZombieType _zombieType = ZombieType::Casual;
     engine::Template _damageFx;
@@ -110,12 +119,8 @@ protected:
     int _currentPositionIndex = 0;
     engine::RoutineHandle _stateRoutine;
     engine::Ref<PlayerController> _player;
-    ZombieState _currentState = ZombieState::None;
     float _zombieHealth = 0.f;
-    float _movementSpeedKoeff = 1.f;
     engine::Ref<HitFx> _hitFx;
-    engine::Ref<PlayerBot> _playerBot;
-    engine::Ref<engine::AudioSource> _source;
     engine::Ref<engine::Collider> _collider;
     bool _wasKnockedDown = false;
 

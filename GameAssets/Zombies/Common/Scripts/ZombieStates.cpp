@@ -19,7 +19,8 @@ engine::Quat NLerp(const engine::Quat& from, engine::Quat to, float t) {
 }  // namespace
 
 engine::Routine Zombie::Walk() {
-    if (_hasStrafeAbility) {
+    const bool strafes = _hasStrafeAbility;  // set with the kind; read here, not in every step
+    if (strafes) {
         if (engine::Animator* animator = _animator.Get()) animator->SetInteger("Strafe", 0);
         co_await engine::NextFrame{};
     }
@@ -27,7 +28,7 @@ engine::Routine Zombie::Walk() {
     Growl();
     float walkTime = 0.f;
     while (true) {
-        if (walkTime > 1.f && _hasStrafeAbility) {
+        if (walkTime > 1.f && strafes) {
             ProcessState(ZombieState::ChangeLine);
             co_return;
         }
