@@ -24,8 +24,14 @@ bool IsFinite(const btTransform& t) {
 }
 }  // namespace
 
-BodyProxy::BodyProxy(Rigidbody& owner, btDiscreteDynamicsWorld& world)
-    : _owner(&owner), _world(world), _placeholder(std::make_unique<btSphereShape>(0.01f)) {
+BodyProxy::BodyProxy(Rigidbody& owner, btDiscreteDynamicsWorld& world, std::uint64_t sequence)
+    : _object(&owner.gameObject()),
+      _measuredVelocity(owner._measuredVelocity),
+      _continuousCollision(owner._continuousCollision),
+      _sequence(sequence),
+      _owner(&owner),
+      _world(world),
+      _placeholder(std::make_unique<btSphereShape>(0.01f)) {
     _info.Kind = ProxyKind::Body;
     _info.Body = this;
     _info.Object = &owner.gameObject();
@@ -34,11 +40,13 @@ BodyProxy::BodyProxy(Rigidbody& owner, btDiscreteDynamicsWorld& world)
 
 BodyProxy::~BodyProxy() {
     SetSimulated(false);
+    _owner->_measuredVelocity = _measuredVelocity;
 }
 
 void BodyProxy::SetSimulated(bool simulated) {
     if (simulated == IsSimulated()) return;
     _hasLastPosition = false;
+    _moving = false;
     if (!simulated) {
         _owner->_velocity = LinearVelocity();
         RemoveFromWorld();
@@ -59,6 +67,7 @@ void BodyProxy::SetSimulated(bool simulated) {
     _body->setInterpolationWorldTransform(start);
     _body->setLinearVelocity(ToBullet(_owner->_velocity));
     _chain.Store(_owner->gameObject());
+    _info.Layer = _object->Layer();  // not followed while it was kinematic
     _preStep = start;
     _info.Solid = false;
     _shapeDirty = true;
@@ -77,6 +86,7 @@ void BodyProxy::SetLinearVelocity(const Vec3& velocity) {
 }
 
 void BodyProxy::ApplySettings() {
+    _continuousCollision = _owner->_continuousCollision;
     if (!_body) return;
     const Rigidbody& rb = *_owner;
     btVector3 inertia(0.f, 0.f, 0.f);
@@ -110,11 +120,13 @@ void BodyProxy::ApplySettings() {
 void BodyProxy::Attach(ColliderProxy& collider) {
     if (std::find(_colliders.begin(), _colliders.end(), &collider) == _colliders.end())
         _colliders.push_back(&collider);
+    _hasColliders = true;
     _shapeDirty = true;
 }
 
 void BodyProxy::Detach(ColliderProxy& collider) {
     std::erase(_colliders, &collider);
+    _hasColliders = !_colliders.empty();
     if (std::find(_solids.begin(), _solids.end(), &collider) != _solids.end()) {
         // The shape still names the collider's Bullet shape: drop it before the collider goes.
         _shapeDirty = true;
@@ -124,21 +136,19 @@ void BodyProxy::Detach(ColliderProxy& collider) {
 }
 
 void BodyProxy::BeforeStep(float deltaTime) {
-    const GameObject& object = _owner->gameObject();
-    if (object.Layer() != _info.Layer) {
-        _info.Layer = object.Layer();
-        if (_body) {
-            RemoveFromWorld();
-            AddToWorld();
-        }
-    }
-    if (!_body) {
+    const GameObject& object = *_object;
+    if (!_body) {  // its layer matters once it is simulated
         const Vec3 position = object.transform().Position();
-        if (_hasLastPosition && deltaTime > 0.f)
-            _owner->_measuredVelocity = (position - _lastPosition) / deltaTime;
+        if (_hasLastPosition && deltaTime > 0.f) _measuredVelocity = (position - _lastPosition) / deltaTime;
+        _moving = !_hasLastPosition || _measuredVelocity != Vec3(0.f);
         _lastPosition = position;
         _hasLastPosition = true;
         return;
+    }
+    if (object.Layer() != _info.Layer) {
+        _info.Layer = object.Layer();
+        RemoveFromWorld();
+        AddToWorld();
     }
     if (!_chain.Matches(object)) {
         const btTransform moved = ObjectTransform();

@@ -37,11 +37,14 @@ engine::Rigidbody* Collider::AttachedRigidbody() const {
 }
 
 ColliderPose Collider::WorldPose() const {
-    const Transform& t = transform();
+    return PoseOf(transform(), _center);
+}
+
+ColliderPose Collider::PoseOf(const Transform& transform, const Vec3& center) {
     ColliderPose pose;
-    pose.Position = t.TransformPoint(_center);
-    pose.Rotation = t.Rotation();
-    pose.Scale = glm::abs(t.LossyScale());
+    pose.Position = transform.TransformPoint(center);
+    pose.Rotation = transform.Rotation();
+    pose.Scale = glm::abs(transform.LossyScale());
     return pose;
 }
 

@@ -40,6 +40,8 @@ public:
     // The Rigidbody on this object or on the nearest parent that has one.
     engine::Rigidbody* AttachedRigidbody() const;
     ColliderPose WorldPose() const;
+    // Where a shape with this centre sits on an object with this transform.
+    static ColliderPose PoseOf(const Transform& transform, const Vec3& center);
 
     // The shape at a given pose. A ray that starts inside the shape does not hit it.
     virtual engine::Bounds ShapeBounds(const ColliderPose& pose) const = 0;

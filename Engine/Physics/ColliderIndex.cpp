@@ -28,12 +28,14 @@ void ColliderIndex::Add(ColliderProxy& proxy) {
     }
     Record& record = _records[object.WatchRecord() - 1];
     if (record.First == &proxy ||
-        std::find(record.More.begin(), record.More.end(), &proxy) != record.More.end())
+        (record.More && std::find(record.More->begin(), record.More->end(), &proxy) != record.More->end()))
         return;
-    if (record.First == nullptr)
+    if (record.First == nullptr) {
         record.First = &proxy;
-    else
-        record.More.push_back(&proxy);
+    } else {
+        if (!record.More) record.More = std::make_unique<std::vector<ColliderProxy*>>();
+        record.More->push_back(&proxy);
+    }
     object.AddTransformWatcher();
 }
 
@@ -41,16 +43,17 @@ void ColliderIndex::Remove(ColliderProxy& proxy) {
     GameObject& object = proxy.Owner().gameObject();
     if (RecordOf(object) == nullptr) return;
     Record& record = _records[object.WatchRecord() - 1];
+    const bool hasMore = record.More && !record.More->empty();
     if (record.First == &proxy) {
         // The next in line moves up, so the object's colliders keep the order they came in.
-        record.First = record.More.empty() ? nullptr : record.More.front();
-        if (!record.More.empty()) record.More.erase(record.More.begin());
-    } else if (std::erase(record.More, &proxy) == 0) {
+        record.First = hasMore ? record.More->front() : nullptr;
+        if (hasMore) record.More->erase(record.More->begin());
+    } else if (!record.More || std::erase(*record.More, &proxy) == 0) {
         return;
     }
     object.RemoveTransformWatcher();
     if (record.First == nullptr) {
-        record.More.clear();
+        record.More.reset();
         _freeRecords.push_back(object.WatchRecord());
         object.SetWatchRecord(0);
     }
@@ -59,7 +62,7 @@ void ColliderIndex::Remove(ColliderProxy& proxy) {
 void ColliderIndex::CollectSubtree(const GameObject& root, std::vector<ColliderProxy*>& out) const {
     if (const Record* record = RecordOf(root); record != nullptr && record->First != nullptr) {
         out.push_back(record->First);
-        out.insert(out.end(), record->More.begin(), record->More.end());
+        if (record->More) out.insert(out.end(), record->More->begin(), record->More->end());
     }
     if (!root.IsWatchedBelow()) return;
     for (const GameObject* child : root.Children())

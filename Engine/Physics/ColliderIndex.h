@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -19,9 +20,10 @@ public:
     void CollectSubtree(const GameObject& root, std::vector<ColliderProxy*>& out) const;
 
 private:
+    // Four to a cache line: most objects carry one collider, and a move reads only the first.
     struct Record {
-        ColliderProxy* First = nullptr;  // most objects carry one collider
-        std::vector<ColliderProxy*> More;
+        ColliderProxy* First = nullptr;
+        std::unique_ptr<std::vector<ColliderProxy*>> More;  // the others, in the order they came in
     };
     const Record* RecordOf(const GameObject& object) const;
 

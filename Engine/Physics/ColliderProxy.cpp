@@ -14,7 +14,7 @@ bool IsFinite(const ColliderPose& pose) {
 }
 }  // namespace
 
-ColliderProxy::ColliderProxy(Collider& collider, std::uint32_t id) : _collider(&collider), _id(id) {
+ColliderProxy::ColliderProxy(Collider& collider, std::uint32_t id) : _id(id), _collider(&collider) {
     _info.Kind = ProxyKind::Collider;
     _info.Collider = this;
     _info.Object = &collider.gameObject();
@@ -30,21 +30,27 @@ ColliderProxy::SyncResult ColliderProxy::Sync() {
     SyncResult result;
     const bool valuesMayHaveChanged = _valuesChanged;
     _valuesChanged = false;
-    const GameObject& object = _collider->gameObject();
+    const GameObject& object = *_info.Object;
+    bool centerChanged = false;
+    if (valuesMayHaveChanged) {
+        centerChanged = _collider->Center() != _center;
+        _center = _collider->Center();
+    }
     const bool poseStale = !_chain.Matches(object);
-    if (poseStale || !_shape || (valuesMayHaveChanged && _collider->Center() != _center)) {
+    // A collider's first sync finds no pose stored, and its values marked changed.
+    if (poseStale || centerChanged || !_shape) {
+        result.poseRead = true;
         result.parentsChanged = poseStale && !_chain.SameParents(object);
         _chain.Store(object);
-        const ColliderPose pose = _collider->WorldPose();
-        if (IsFinite(pose) && math::IsFinite(_collider->Center())) {
+        const ColliderPose pose = Collider::PoseOf(object.transform(), _center);
+        if (IsFinite(pose) && math::IsFinite(_center)) {
             const bool scaled = pose.Scale != _pose.Scale;
             _pose = pose;
-            _center = _collider->Center();
             result.moved = true;
             result.shapeChanged = scaled;
         }
     }
-    if (!_shape || (valuesMayHaveChanged && _collider->ShapeValues() != _shapeValues))
+    if (valuesMayHaveChanged && (!_shape || _collider->ShapeValues() != _shapeValues))
         result.shapeChanged = true;
     if (result.shapeChanged) RebuildShape();
     if (result.moved) _object.setWorldTransform(ToBullet(_pose.Position, _pose.Rotation));

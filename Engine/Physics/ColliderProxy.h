@@ -15,7 +15,10 @@ class BodyProxy;
 
 // The physics engine's side of one collider: its Bullet object and shape, placed from the collider's
 // transform. The physics world decides when it joins and leaves the Bullet world.
-class ColliderProxy {
+//
+// A step reads a moved collider's own fields, its Bullet object and its object's transform, and seldom
+// the collider component: what a sync and a step read comes first, in the fewest cache lines.
+class alignas(64) ColliderProxy {
 public:
     ColliderProxy(Collider& collider, std::uint32_t id);
     ColliderProxy(const ColliderProxy&) = delete;
@@ -26,14 +29,16 @@ public:
         bool shapeChanged = false;
         bool filterChanged = false;   // layer or trigger flag
         bool parentsChanged = false;  // the object moved in the hierarchy: its body may differ
+        bool poseRead = false;        // its pose, or its object's, may have changed and was read anew
     };
-    // Reads the collider's transform and layer (and, when marked changed, its shape values) and updates
-    // the Bullet object to match.
+    // Reads the collider's transform and layer (and, when marked changed, its centre, trigger flag and
+    // shape values) and updates the Bullet object to match.
     SyncResult Sync();
     // The collider's centre, trigger flag or shape values changed: the next Sync reads them.
     void MarkValuesChanged() { _valuesChanged = true; }
 
     Collider& Owner() const { return *_collider; }
+    const GameObject& OwnerObject() const { return *_info.Object; }
     std::uint32_t Id() const { return _id; }
     ProxyInfo& Info() { return _info; }
     const ProxyInfo& Info() const { return _info; }
@@ -51,39 +56,48 @@ public:
     bool InWorld() const { return _inWorld; }
     void SetInWorld(bool inWorld) { _inWorld = inWorld; }
     std::size_t Slot() const { return _slot; }
-    void SetSlot(std::size_t slot) { _slot = slot; }
+    void SetSlot(std::size_t slot) { _slot = static_cast<std::uint32_t>(slot); }
     // The layers under which the physics world holds it waiting for a sync.
     LayerMask& PendingLayers() { return _pendingLayers; }
 
-    // Where the collider was at the last physics step, for sweeping what moved since.
-    bool HasStepTransform() const { return _hasStepTransform; }
-    const btTransform& StepTransform() const { return _stepTransform; }
-    void SetStepTransform(const btTransform& transform) {
-        _stepTransform = transform;
-        _hasStepTransform = true;
+    // Where the collider was at the last physics step, for sweeping what moved since: its Bullet object's
+    // transform then, kept as the pose it was made from.
+    bool HasStepTransform() const { return _hasStepPose; }
+    btVector3 StepOrigin() const { return ToBullet(_stepPosition); }
+    btTransform StepTransform() const { return ToBullet(_stepPosition, _stepRotation); }
+    void KeepStepTransform() {
+        _stepPosition = _pose.Position;
+        _stepRotation = _pose.Rotation;
+        _hasStepPose = true;
     }
+    // Listed by the physics world as moved since the last step.
+    bool MovedSinceStep() const { return _movedSinceStep; }
+    void SetMovedSinceStep(bool moved) { _movedSinceStep = moved; }
 
 private:
     void RebuildShape();
     void UpdateFlags();
 
-    Collider* _collider;
-    std::uint32_t _id;
     ProxyInfo _info;
-    btCollisionObject _object;
-    std::shared_ptr<btConvexShape> _shape;
-    ColliderPose _pose;
-    PoseChain _chain;
-    Vec3 _center{0.f};
-    std::array<float, 3> _shapeValues{};
-    float _minHalfExtent = 0.f;
     BodyProxy* _body = nullptr;
-    btTransform _stepTransform = btTransform::getIdentity();
-    std::size_t _slot = 0;
+    std::uint32_t _slot = 0;
     LayerMask _pendingLayers = NO_LAYERS;
-    bool _hasStepTransform = false;
-    bool _inWorld = false;
+    float _minHalfExtent = 0.f;
+    std::uint32_t _id;
     bool _valuesChanged = true;
+    bool _movedSinceStep = false;
+    bool _hasStepPose = false;
+    bool _inWorld = false;
+    ColliderPose _pose;  // the Bullet object's transform is made from it
+    Vec3 _center{0.f};   // the collider's centre as last read
+    Vec3 _stepPosition{0.f};
+    PoseChain _chain;
+    Quat _stepRotation{1.f, 0.f, 0.f, 0.f};
+    btCollisionObject _object;
+    // Read only when the collider's values changed.
+    Collider* _collider;
+    std::shared_ptr<btConvexShape> _shape;
+    std::array<float, 3> _shapeValues{};
 };
 
 }  // namespace engine

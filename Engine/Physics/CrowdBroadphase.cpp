@@ -7,6 +7,7 @@ namespace engine {
 namespace {
 // A crowd's proxies carry a stage past the base's stages: the number of their crowd.
 constexpr int FIRST_CROWD_STAGE = btDbvtBroadphase::STAGECOUNT + 1;
+constexpr int CACHE_LINE = 64;
 
 void ListAppend(btDbvtProxy* item, btDbvtProxy*& list) {
     item->links[0] = nullptr;
@@ -56,9 +57,12 @@ CrowdBroadphase::CrowdBroadphase() = default;
 CrowdBroadphase::~CrowdBroadphase() = default;
 
 CrowdBroadphase::Crowd* CrowdBroadphase::CrowdOf(const btDbvtProxy& proxy) const {
-    const int index = proxy.stage - FIRST_CROWD_STAGE;
-    if (index < 0 || index >= static_cast<int>(_crowds.size())) return nullptr;
-    return _crowds[static_cast<std::size_t>(index)].get();
+    // Told by the filter, which lies beside the box and the leaf that a move reads: a crowd's member keeps
+    // its filter for life.
+    if (!IsCrowd(proxy.m_collisionFilterGroup, proxy.m_collisionFilterMask)) return nullptr;
+    for (const auto& crowd : _crowds)
+        if (crowd->Group == proxy.m_collisionFilterGroup) return crowd.get();
+    return nullptr;
 }
 
 int CrowdBroadphase::CrowdFor(int group) {
@@ -88,7 +92,8 @@ btBroadphaseProxy* CrowdBroadphase::createProxy(const btVector3& aabbMin, const 
     }
     const int index = CrowdFor(collisionFilterGroup);
     Crowd& crowd = *_crowds[static_cast<std::size_t>(index)];
-    auto* proxy = new (btAlignedAlloc(sizeof(btDbvtProxy), 16))
+    // On a cache line of its own: a move reads its filter, box and leaf, all in the first line.
+    auto* proxy = new (btAlignedAlloc(sizeof(btDbvtProxy), CACHE_LINE))
         btDbvtProxy(aabbMin, aabbMax, userPtr, collisionFilterGroup, collisionFilterMask);
     proxy->stage = FIRST_CROWD_STAGE + index;
     proxy->m_uniqueId = ++m_gid;

@@ -17,14 +17,14 @@ enum class ProxyKind : std::uint8_t {
 
 // What the pair filter knows of a Bullet object; the object's user pointer points at it.
 struct ProxyInfo {
-    ProxyKind Kind = ProxyKind::Collider;
-    int Layer = 0;
-    bool IsTrigger = false;
-    bool Solid = false;          // body: has solid colliders to collide with
-    bool Simulated = false;      // collider: its body is moved by the simulation
     const void* Body = nullptr;  // the body proxy a collider belongs to, or the body proxy itself
     const GameObject* Object = nullptr;
     ColliderProxy* Collider = nullptr;  // set for colliders
+    int Layer = 0;
+    ProxyKind Kind = ProxyKind::Collider;
+    bool IsTrigger = false;
+    bool Solid = false;      // body: has solid colliders to collide with
+    bool Simulated = false;  // collider: its body is moved by the simulation
 };
 
 inline ProxyInfo* InfoOf(const btCollisionObject* object) {

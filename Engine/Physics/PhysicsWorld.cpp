@@ -4,6 +4,7 @@
 #include "Engine/Core/World.h"
 #include "Engine/Physics/BodyProxy.h"
 #include "Engine/Physics/BulletIncludes.h"
+#include "Engine/Physics/BulletWorld.h"
 #include "Engine/Physics/ColliderProxy.h"
 #include "Engine/Physics/ContactReporter.h"
 #include "Engine/Physics/ContactTracker.h"
@@ -44,8 +45,8 @@ PhysicsWorld::PhysicsWorld(World& world)
       _dispatcher(std::make_unique<btCollisionDispatcher>(_configuration.get())),
       _broadphase(std::make_unique<CrowdBroadphase>()),
       _solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      _dynamics(std::make_unique<btDiscreteDynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
-                                                          _configuration.get())),
+      _dynamics(std::make_unique<BulletWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
+                                              _configuration.get())),
       _filter(std::make_unique<PairFilter>(_layers)),
       _queries(std::make_unique<PhysicsQueries>(*_dynamics, *_filter, _roster)),
       _tracker(std::make_unique<ContactTracker>()) {
@@ -79,31 +80,31 @@ void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
 
 bool PhysicsWorld::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, LayerMask mask,
                            RaycastHit& hit, QueryTriggers triggers) {
-    SyncChanges(mask, true);
+    SyncChanges(mask);
     return _queries->Raycast(origin, direction, maxDistance, mask, triggers, hit);
 }
 
 std::vector<RaycastHit> PhysicsWorld::RaycastAll(const Vec3& origin, const Vec3& direction, float maxDistance,
                                                  LayerMask mask, QueryTriggers triggers) {
-    SyncChanges(mask, true);
+    SyncChanges(mask);
     return _queries->RaycastAll(origin, direction, maxDistance, mask, triggers);
 }
 
 bool PhysicsWorld::BoxCast(const Vec3& center, const Vec3& halfExtents, const Vec3& direction,
                            const Quat& rotation, float maxDistance, LayerMask mask, RaycastHit& hit,
                            QueryTriggers triggers) {
-    SyncChanges(mask, true);
+    SyncChanges(mask);
     return _queries->BoxCast(center, halfExtents, direction, rotation, maxDistance, mask, triggers, hit);
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vec3& center, float radius, LayerMask mask,
                                                    QueryTriggers triggers) {
-    SyncChanges(mask, true);
+    SyncChanges(mask);
     return _queries->OverlapSphere(center, radius, mask, triggers);
 }
 
 void PhysicsWorld::SyncTransforms() {
-    SyncChanges(ALL_LAYERS, true);
+    SyncChanges(ALL_LAYERS);
 }
 
 void PhysicsWorld::Defer(ColliderProxy& proxy) {
@@ -114,12 +115,12 @@ void PhysicsWorld::Defer(ColliderProxy& proxy) {
         proxy.PendingLayers() |= LayerBit(layer);
         _pendingLayers |= LayerBit(layer);
     };
-    const int layer = proxy.Owner().gameObject().Layer();
+    const int layer = proxy.OwnerObject().Layer();
     file(layer);
     if (proxy.Info().Layer != layer) file(proxy.Info().Layer);
 }
 
-void PhysicsWorld::SyncChanges(LayerMask mask, bool updateBounds) {
+void PhysicsWorld::SyncChanges(LayerMask mask) {
     _world.TakeChangedObjects(_changedObjects);
     for (const GameObject* object : _changedObjects) {
         _syncBatch.clear();
@@ -141,7 +142,7 @@ void PhysicsWorld::SyncChanges(LayerMask mask, bool updateBounds) {
     std::sort(_syncBatch.begin(), _syncBatch.end(),
               [](const ColliderProxy* a, const ColliderProxy* b) { return a->Slot() < b->Slot(); });
     _syncBatch.erase(std::unique(_syncBatch.begin(), _syncBatch.end()), _syncBatch.end());
-    for (ColliderProxy* proxy : _syncBatch) SyncCollider(*proxy, updateBounds);
+    for (ColliderProxy* proxy : _syncBatch) SyncCollider(*proxy);
     _syncBatch.clear();
 }
 
@@ -160,12 +161,12 @@ void PhysicsWorld::ColliderChanged(Collider& collider) {
 
 void PhysicsWorld::PhysicsStep(float fixedDeltaTime) {
     if (!(fixedDeltaTime > 0.f)) return;
-    SyncChanges(ALL_LAYERS, false);
+    SyncChanges(ALL_LAYERS);
     std::vector<PendingSweep> sweeps;
     CollectKinematicSweeps(sweeps);
-    for (auto& body : _bodies) body->BeforeStep(fixedDeltaTime);
+    PrepareBodies(fixedDeltaTime);
     _dynamics->stepSimulation(fixedDeltaTime, 0, fixedDeltaTime);
-    for (auto& body : _bodies) body->AfterStep();
+    for (BodyProxy* body : _simulatedBodies) body->AfterStep();
     CollectBodySweeps(sweeps);
     ObserveManifolds();
     RunSweeps(sweeps);
@@ -181,6 +182,7 @@ void PhysicsWorld::Register(Collider& collider) {
     collider._proxy = &proxy;
     _index.Add(proxy);
     proxy.Sync();
+    MarkMoved(proxy);  // its place at the next step is where it starts
     _roster.Place(proxy);
     AddToWorld(proxy);
     UpdateAttachment(proxy);
@@ -195,8 +197,12 @@ void PhysicsWorld::Unregister(Collider& collider) {
     for (std::size_t layer = 0; layer < _pendingByLayer.size(); ++layer)
         if (MaskContains(proxy->PendingLayers(), static_cast<int>(layer)))
             std::erase(_pendingByLayer[layer], proxy);
+    if (proxy->MovedSinceStep()) std::erase(_movedSinceStep, proxy);
     _tracker->Forget(*proxy);
-    if (proxy->Body()) proxy->Body()->Detach(*proxy);
+    if (proxy->Body()) {
+        proxy->Body()->Detach(*proxy);
+        MarkDue(*proxy->Body());
+    }
     RemoveFromWorld(*proxy);
     const std::size_t slot = proxy->Slot();
     std::swap(_colliders[slot], _colliders.back());
@@ -206,9 +212,12 @@ void PhysicsWorld::Unregister(Collider& collider) {
 
 void PhysicsWorld::Register(Rigidbody& body) {
     if (body._proxy != nullptr) return;
-    _bodies.push_back(std::make_unique<BodyProxy>(body, *_dynamics));
-    body._proxy = _bodies.back().get();
-    body._proxy->SetSimulated(!body._isKinematic);
+    _bodies.push_back(std::make_unique<BodyProxy>(body, *_dynamics, _nextBodySequence++));
+    BodyProxy& proxy = *_bodies.back();
+    body._proxy = &proxy;
+    proxy.SetSimulated(!body._isKinematic);
+    if (proxy.IsSimulated()) _simulatedBodies.push_back(&proxy);
+    MarkDue(proxy);
     UpdateAttachments(body.gameObject());
 }
 
@@ -218,6 +227,8 @@ void PhysicsWorld::Unregister(Rigidbody& body) {
     body._proxy = nullptr;
     const auto attached = proxy->Colliders();  // their nearest body is gone: attach them anew
     for (ColliderProxy* collider : attached) UpdateAttachment(*collider);
+    if (proxy->Due()) std::erase(_dueBodies, proxy);
+    if (proxy->IsSimulated()) std::erase(_simulatedBodies, proxy);
     std::erase_if(_bodies, [&](const auto& owned) { return owned.get() == proxy; });
 }
 
@@ -229,12 +240,48 @@ void PhysicsWorld::BodySettingsChanged(Rigidbody& body) {
         const auto attached = proxy->Colliders();
         for (ColliderProxy* collider : attached) UpdateAttachment(*collider);
         proxy->MarkShapeDirty();
+        ListSimulatedBodies();
     }
     proxy->ApplySettings();
+    MarkDue(*proxy);
 }
 
-void PhysicsWorld::SyncCollider(ColliderProxy& proxy, bool updateBounds) {
+void PhysicsWorld::ListSimulatedBodies() {
+    _simulatedBodies.clear();
+    for (const auto& body : _bodies)
+        if (body->IsSimulated()) _simulatedBodies.push_back(body.get());
+}
+
+void PhysicsWorld::MarkDue(BodyProxy& body) {
+    if (body.Due()) return;
+    body.SetDue(true);
+    _dueBodies.push_back(&body);
+}
+
+void PhysicsWorld::MarkMoved(ColliderProxy& proxy) {
+    if (proxy.MovedSinceStep()) return;
+    proxy.SetMovedSinceStep(true);
+    _movedSinceStep.push_back(&proxy);
+}
+
+void PhysicsWorld::PrepareBodies(float deltaTime) {
+    // In the order the bodies came in, as when every body was prepared at every step.
+    std::sort(_dueBodies.begin(), _dueBodies.end(),
+              [](const BodyProxy* a, const BodyProxy* b) { return a->Sequence() < b->Sequence(); });
+    _preparing.swap(_dueBodies);
+    _dueBodies.clear();
+    for (BodyProxy* body : _preparing) {
+        body->SetDue(false);
+        body->BeforeStep(deltaTime);
+        if (body->StaysDue()) MarkDue(*body);
+    }
+    _preparing.clear();
+}
+
+void PhysicsWorld::SyncCollider(ColliderProxy& proxy) {
     const ColliderProxy::SyncResult result = proxy.Sync();
+    if (result.moved) MarkMoved(proxy);
+    if ((result.poseRead || result.filterChanged) && proxy.Body()) MarkDue(*proxy.Body());
     if (result.parentsChanged) UpdateAttachment(proxy);
     if (result.filterChanged) {
         _roster.Place(proxy);
@@ -243,7 +290,7 @@ void PhysicsWorld::SyncCollider(ColliderProxy& proxy, bool updateBounds) {
         _broadphase->getOverlappingPairCache()->cleanProxyFromPairs(proxy.Object().getBroadphaseHandle(),
                                                                     _dispatcher.get());
     }
-    if (updateBounds && (result.moved || result.shapeChanged) && proxy.InWorld())
+    if ((result.moved || result.shapeChanged) && proxy.InWorld())
         _dynamics->updateSingleAabb(&proxy.Object());
     if ((result.shapeChanged || result.filterChanged) && proxy.Body()) proxy.Body()->MarkShapeDirty();
 }
@@ -253,8 +300,14 @@ void PhysicsWorld::UpdateAttachment(ColliderProxy& proxy) {
     BodyProxy* body = rigidbody ? rigidbody->_proxy : nullptr;
     const bool simulated = body != nullptr && body->IsSimulated();
     if (body == proxy.Body() && simulated == proxy.Info().Simulated) return;
-    if (proxy.Body() != nullptr && proxy.Body() != body) proxy.Body()->Detach(proxy);
-    if (body != nullptr) body->Attach(proxy);
+    if (proxy.Body() != nullptr && proxy.Body() != body) {
+        proxy.Body()->Detach(proxy);
+        MarkDue(*proxy.Body());
+    }
+    if (body != nullptr) {
+        body->Attach(proxy);
+        MarkDue(*body);
+    }
     proxy.SetBody(body, simulated);
     Refilter(proxy);
 }
@@ -288,24 +341,28 @@ void PhysicsWorld::Refilter(ColliderProxy& proxy) {
 }
 
 void PhysicsWorld::CollectKinematicSweeps(std::vector<PendingSweep>& sweeps) {
-    for (auto& owned : _colliders) {
-        ColliderProxy& proxy = *owned;
+    // A collider that kept still since the last step is where it was then: it has nothing to sweep.
+    std::sort(_movedSinceStep.begin(), _movedSinceStep.end(),
+              [](const ColliderProxy* a, const ColliderProxy* b) { return a->Slot() < b->Slot(); });
+    for (ColliderProxy* mover : _movedSinceStep) {
+        ColliderProxy& proxy = *mover;
+        proxy.SetMovedSinceStep(false);
         const btTransform& now = proxy.WorldTransform();
         const BodyProxy* body = proxy.Body();
-        if (body != nullptr && !body->IsSimulated() && body->Owner().ContinuousCollision() &&
+        if (body != nullptr && !body->IsSimulated() && body->ContinuousCollision() &&
             proxy.HasStepTransform()) {
-            const float moved =
-                static_cast<float>((now.getOrigin() - proxy.StepTransform().getOrigin()).length());
+            const float moved = static_cast<float>((now.getOrigin() - proxy.StepOrigin()).length());
             if (moved > proxy.MinHalfExtent() * SWEEP_FRACTION)
                 sweeps.push_back({&proxy, proxy.StepTransform(), now});
         }
-        proxy.SetStepTransform(now);
+        proxy.KeepStepTransform();
     }
+    _movedSinceStep.clear();
 }
 
 void PhysicsWorld::CollectBodySweeps(std::vector<PendingSweep>& sweeps) {
-    for (auto& body : _bodies) {
-        if (!body->IsSimulated() || !body->Owner().ContinuousCollision()) continue;
+    for (const BodyProxy* body : _simulatedBodies) {
+        if (!body->ContinuousCollision()) continue;
         const btTransform& before = body->PreStepTransform();
         const btTransform after = body->WorldTransform();
         const float moved = static_cast<float>((after.getOrigin() - before.getOrigin()).length());

@@ -94,17 +94,25 @@ public:
 
 private:
     // Syncs the colliders on the layers in mask that sit on objects changed since they were last synced
-    // (or below them), and those whose values changed; the others wait for a later sync. Bullet's step
-    // updates every object's bounds itself; queries need them updated here.
-    void SyncChanges(LayerMask mask, bool updateBounds);
+    // (or below them), and those whose values changed, bounds and all; the others wait for a later sync.
+    // Bullet's step updates only the simulated bodies' bounds.
+    void SyncChanges(LayerMask mask);
     // Files a collider under its object's layer, and under the layer Bullet knows it by when that differs.
     void Defer(ColliderProxy& proxy);
-    void SyncCollider(ColliderProxy& proxy, bool updateBounds);
+    void SyncCollider(ColliderProxy& proxy);
     void UpdateAttachment(ColliderProxy& proxy);
     void UpdateAttachments(GameObject& root);
     void AddToWorld(ColliderProxy& proxy);
     void RemoveFromWorld(ColliderProxy& proxy);
     void Refilter(ColliderProxy& proxy);
+    // The colliders moved since the last step, whose place at the step is to be kept (and swept from).
+    void MarkMoved(ColliderProxy& proxy);
+    // The bodies to prepare at the next step: the simulated ones, those without colliders, those that
+    // moved or changed since the last step and the kinematic ones that moved in it (their velocity drops
+    // to zero once they keep still).
+    void MarkDue(BodyProxy& body);
+    void PrepareBodies(float deltaTime);
+    void ListSimulatedBodies();
     struct PendingSweep;
     void CollectKinematicSweeps(std::vector<PendingSweep>& sweeps);
     void CollectBodySweeps(std::vector<PendingSweep>& sweeps);
@@ -123,7 +131,11 @@ private:
     std::unique_ptr<PhysicsQueries> _queries;
     std::unique_ptr<ContactTracker> _tracker;
     std::vector<std::unique_ptr<ColliderProxy>> _colliders;
-    std::vector<std::unique_ptr<BodyProxy>> _bodies;
+    std::vector<std::unique_ptr<BodyProxy>> _bodies;  // in the order they came in
+    std::vector<BodyProxy*> _simulatedBodies;         // in the same order
+    std::vector<BodyProxy*> _dueBodies;
+    std::vector<BodyProxy*> _preparing;
+    std::vector<ColliderProxy*> _movedSinceStep;
     ColliderIndex _index;
     LayerRoster _roster;
     std::array<std::vector<ColliderProxy*>, 32> _pendingByLayer;  // colliders waiting for a sync
@@ -131,6 +143,7 @@ private:
     std::vector<ColliderProxy*> _syncBatch;
     std::vector<GameObject*> _changedObjects;
     std::uint32_t _nextId = 1;
+    std::uint64_t _nextBodySequence = 0;
 };
 
 }  // namespace engine

@@ -10,7 +10,8 @@ namespace engine {
 
 Vec3 Rigidbody::Velocity() const {
     if (_proxy && _proxy->IsSimulated()) return _proxy->LinearVelocity();
-    return _isKinematic ? _measuredVelocity : _velocity;
+    if (!_isKinematic) return _velocity;
+    return _proxy ? _proxy->MeasuredVelocity() : _measuredVelocity;
 }
 
 void Rigidbody::SetVelocity(const Vec3& velocity) {

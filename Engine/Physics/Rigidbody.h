@@ -41,7 +41,7 @@ private:
 
     BodyProxy* _proxy = nullptr;  // set while the body is in the physics world
     Vec3 _velocity{0.f};
-    Vec3 _measuredVelocity{0.f};
+    Vec3 _measuredVelocity{0.f};  // a kinematic body's, while it is out of the physics world
     float _mass = 1.f;
     bool _isKinematic = false;
     bool _useGravity = true;
