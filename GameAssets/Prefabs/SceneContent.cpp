@@ -17,12 +17,12 @@
 
 namespace {
 
-using Clip = std::shared_ptr<const engine::AudioClip>;
+using SoundClip = std::shared_ptr<const engine::AudioClip>;
 
 struct SoundRecipe {
     GameSound sound;
     const char* name;
-    Clip (*make)();
+    SoundClip (*make)();
 };
 
 constexpr std::array<SoundRecipe, 14> SOUNDS{{
@@ -76,12 +76,12 @@ std::string DirtName(int width, int height, engine::Vec4 color) {
 
 }  // namespace
 
-Clip SceneContent::Sound(engine::World& world, GameSound sound) {
+SoundClip SceneContent::Sound(engine::World& world, GameSound sound) {
     const SoundRecipe& recipe = RecipeOf(sound);
     return world.Service<engine::PreparedContent>().Get<engine::AudioClip>(recipe.name, recipe.make);
 }
 
-Clip SceneContent::Growl(engine::World& world, int variant) {
+SoundClip SceneContent::Growl(engine::World& world, int variant) {
     const int normalised = GrowlVariant(variant);
     return world.Service<engine::PreparedContent>().Get<engine::AudioClip>(
         GrowlName(normalised), [normalised] { return GameSounds::ZombieGrowl(normalised); });
