@@ -38,14 +38,14 @@ TEST(SizedPools, EachSizeHasItsClassOfWholeCacheLinesAndReusesItsSlots) {
     EXPECT_EQ(pools->Take(0), nullptr);
 }
 
-struct alignas(128) OverAligned {
+struct alignas(128) OverAlignedRecord {
     char bytes[128];
 };
 
 TEST(SizedPools, TheAllocatorLeavesWhatNoClassFitsToTheHeap) {
     std::unique_ptr<SizedPools, SizedPools::Abandon> pools{new SizedPools};
-    SizedPoolAllocator<OverAligned> aligned(pools.get());
-    OverAligned* one = aligned.allocate(1);
+    SizedPoolAllocator<OverAlignedRecord> aligned(pools.get());
+    OverAlignedRecord* one = aligned.allocate(1);
     EXPECT_EQ(reinterpret_cast<std::uintptr_t>(one) % 128, 0u);
     aligned.deallocate(one, 1);
     SizedPoolAllocator<int> ints(pools.get());
@@ -56,7 +56,7 @@ TEST(SizedPools, TheAllocatorLeavesWhatNoClassFitsToTheHeap) {
     EXPECT_EQ(pools->LiveSlots(), 1u);
 }
 
-class Probe : public Component {
+class PooledProbe : public Component {
 public:
     int value = 0;
 };
@@ -67,8 +67,8 @@ TEST(SizedPools, ReferencesKeptPastTheirWorldLetGoSafely) {
     std::optional<World> world;
     world.emplace();
     GameObject& object = world->CreateObject("kept");
-    Probe& probe = object.AddComponent<Probe>();
-    Ref<Probe> reference = &probe;
+    PooledProbe& probe = object.AddComponent<PooledProbe>();
+    Ref<PooledProbe> reference = &probe;
     RoutineHandle routine = probe.StartCoroutine([]() -> Routine {
         while (true) co_await NextFrame{};
     }());
@@ -84,8 +84,8 @@ TEST(SizedPools, ReferencesKeptPastTheirWorldLetGoSafely) {
     routine = {};
 
     World again;
-    Probe& first = again.CreateObject("first").AddComponent<Probe>();
-    Probe& second = again.CreateObject("second").AddComponent<Probe>();
+    PooledProbe& first = again.CreateObject("first").AddComponent<PooledProbe>();
+    PooledProbe& second = again.CreateObject("second").AddComponent<PooledProbe>();
     first.value = 1;
     second.value = 2;
     EXPECT_NE(&first, &second);
