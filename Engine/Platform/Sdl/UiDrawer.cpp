@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine::sdl {
@@ -50,8 +51,7 @@ public:
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, sprite->Width(), sprite->Height(), 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, sprite->Pixels().data());
+        Upload(*sprite);
         _textures.emplace(sprite.get(), Entry{sprite, texture});
         return Id(texture);
     }
@@ -72,6 +72,19 @@ private:
         std::weak_ptr<const Sprite> Owner;
         GLuint Texture;
     };
+    static void Upload(const Sprite& sprite) {
+#ifndef __EMSCRIPTEN__  // WebGL has no BGRA upload format
+        // Stored as BGRA, a sprite's rectangles take a software rasteriser's span path (as the scene's
+        // stretch does), also where they lie over the stretched scene.
+        std::vector<std::uint8_t> bgra(sprite.Pixels());
+        for (std::size_t i = 0; i + 3 < bgra.size(); i += 4) std::swap(bgra[i], bgra[i + 2]);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, sprite.Width(), sprite.Height(), 0, GL_BGRA, GL_UNSIGNED_BYTE,
+                     bgra.data());
+#else
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, sprite.Width(), sprite.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     sprite.Pixels().data());
+#endif
+    }
     static ImTextureID Id(GLuint texture) {
         // NOLINTNEXTLINE(performance-no-int-to-ptr): ImGui carries the GL texture name in a pointer
         return reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(texture));
