@@ -1,6 +1,7 @@
 #include "Engine/Platform/Sdl/UiDrawer.h"
 
 #include "Engine/Core/World.h"
+#include "Engine/Platform/Sdl/GlUiLayers.h"
 #include "Engine/Platform/Sdl/UiFonts.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/DebugGui.h"
@@ -282,10 +283,12 @@ void DrawCanvases(World& world, ImDrawList& list, const ScreenMapping& mapping, 
                 if (const auto* image = dynamic_cast<const Image*>(component.get())) {
                     DrawImage(list, textures, *image, min, max, scale);
                 } else if (const auto* text = dynamic_cast<const Text*>(component.get())) {
+                    list.AddCallback(UiLayerBegin, nullptr);
                     DrawTextBlock(
                         list, min, max,
                         {text->GetText(), text->FontSize * scale, text->Bold, text->Wrap, text->Alignment,
                          ToColor(text->DrawColor()), text->Outline, ToColor(text->OutlineColor)});
+                    list.AddCallback(UiLayerEnd, nullptr);
                 }
             }
         });
