@@ -18,6 +18,9 @@ void UiLayerEnd(const ImDrawList* /*list*/, const ImDrawCmd* /*command*/) {}
 namespace {
 
 constexpr int MAX_LAYER_SIDE = 2048;
+// Each layer drawn switches frame buffers; a software rasteriser busy with the frame keeps a new batch of
+// its own (about 1.5 MB, never given back) for each switch it cannot wait for.
+constexpr int LAYERS_DRAWN_PER_FRAME = 1;
 constexpr GLenum INDEX_TYPE = sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
 
 std::uint64_t HashBytes(const void* data, std::size_t size) {
@@ -96,8 +99,11 @@ bool GlUiLayers::Draw(const ImDrawList& list, int first, int last, const Frame& 
     }
     const bool seenLastFrame = found->frame + 1 >= _frame;
     found->frame = _frame;
-    if (found->texture == 0 && (!seenLastFrame || !Prepare(*found, list, first, last, frame, baseVertex)))
-        return false;
+    if (found->texture == 0) {
+        if (!seenLastFrame || _drawnThisFrame >= LAYERS_DRAWN_PER_FRAME) return false;
+        ++_drawnThisFrame;
+        if (!Prepare(*found, list, first, last, frame, baseVertex)) return false;
+    }
     Composite(*found, frame);
     return true;
 }
@@ -214,6 +220,7 @@ void GlUiLayers::EndFrame() {
         it = _layers.erase(it);
     }
     ++_frame;
+    _drawnThisFrame = 0;
 }
 
 }  // namespace engine::sdl

@@ -17,9 +17,9 @@ namespace engine::sdl {
 void UiLayerBegin(const ImDrawList* list, const ImDrawCmd* command);
 void UiLayerEnd(const ImDrawList* list, const ImDrawCmd* command);
 
-// The layers' textures of GlUiRenderer. A layer is drawn into its texture the second frame in a row its
-// glyphs are the same (text that changes every frame keeps being drawn directly) and dropped the first frame
-// it is not shown.
+// The layers' textures of GlUiRenderer. A layer is drawn into its texture from the second frame in a row its
+// glyphs are the same (text that changes every frame keeps being drawn directly), one layer a frame, and
+// dropped the first frame it is not shown.
 class GlUiLayers {
 public:
     GlUiLayers() = default;
@@ -60,6 +60,7 @@ private:
     std::unordered_multimap<std::uint64_t, Layer> _layers;
     std::vector<ImDrawVert> _scratch;
     std::uint64_t _frame = 1;
+    int _drawnThisFrame = 0;
     GLuint _framebuffer = 0;
     GLuint _quadArray = 0;
     GLuint _quadVertices = 0;
