@@ -84,20 +84,33 @@ TEST_F(WindowTest, LitObjectIsShadedByTheSunAndNotBlank) {
 }
 
 TEST_F(WindowTest, ObjectsCastShadowsOnTheGround) {
+    // The roof reaches far nearer the sun than the sun's view begins: only the part of it within that
+    // view is drawn there, and it must still shade the ground below.
+    const struct {
+        const char* name;
+        Vec3 centre;
+        Vec3 size;
+        Vec3 shaded;  // on the ground
+        Vec3 open;
+    } casters[] = {
+        {"block", {0.f, 2.f, 10.f}, Vec3(1.5f), {0.f, 0.f, 10.6f}, {4.f, 0.f, 10.6f}},
+        {"tall roof", {50.5f, 105.f, -50.f}, {100.f, 190.f, 200.f}, {3.f, 0.f, 10.f}, {-3.f, 0.f, 10.f}},
+    };
     auto& s = world.Service<RenderSettings>();
     s.SunDirection = glm::normalize(Vec3(0.f, -1.f, 0.3f));
     s.ShadowStrength = 1.f;
     camera->transform().SetPosition({0.f, 6.f, 0.f});
     camera->transform().LookAt({0.f, 0.f, 10.f});
     Shape({0.f, 0.f, 10.f}, MeshShape::Plane(40.f, 40.f), {0.8f, 0.8f, 0.8f, 1.f});
-    const Vec3 blocker(0.f, 2.f, 10.f);
-    Shape(blocker, MeshShape::Box(Vec3(1.5f)), {0.8f, 0.2f, 0.2f, 1.f});
-    const Vec3 shadowSpot = blocker + s.SunDirection * (blocker.y / -s.SunDirection.y);
-    const Picture picture = Capture();
-    const int shadowed = Brightness(picture.At(ScreenOf(shadowSpot)));
-    const int open = Brightness(picture.At(ScreenOf(shadowSpot + Vec3(4.f, 0.f, 0.f))));
-    EXPECT_GT(open, 100);
-    EXPECT_LT(shadowed, open - 40);
+    for (const auto& c : casters) {
+        auto& caster = Shape(c.centre, MeshShape::Box(c.size), {0.8f, 0.2f, 0.2f, 1.f});
+        const Picture picture = Capture();
+        const int shaded = Brightness(picture.At(ScreenOf(c.shaded)));
+        const int open = Brightness(picture.At(ScreenOf(c.open)));
+        EXPECT_GT(open, 100) << c.name;
+        EXPECT_LT(shaded, open - 40) << c.name;
+        caster.gameObject().SetActive(false);
+    }
 }
 
 TEST_F(WindowTest, RendererHiddenWithItsObjectIsNotDrawn) {

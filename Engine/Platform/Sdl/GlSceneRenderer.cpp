@@ -127,6 +127,9 @@ GlSceneRenderer::~GlSceneRenderer() {
 bool GlSceneRenderer::Init(std::string& error, const GlProgramCache* programs) {
     _target.SetProgramCache(programs);
     _software = IsSoftwareRasteriser(GlRendererName());
+#ifndef __EMSCRIPTEN__
+    _depthClamp = epoxy_is_desktop_gl() && epoxy_gl_version() >= 32;
+#endif
     _cores = UsableCores();
     _target.SetSamples(Quality().msaaSamples);
     if (_software) {
@@ -169,7 +172,9 @@ void GlSceneRenderer::Upload(const std::vector<const std::vector<DrawBatch>*>& l
         glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), _instanceScratch.data());
 }
 
-void GlSceneRenderer::DrawBatches(const std::vector<DrawBatch>& batches, std::size_t& offset, bool lit) {
+void GlSceneRenderer::DrawBatches(const std::vector<DrawBatch>& batches, std::size_t& offset,
+                                  BatchPass pass) {
+    const bool lit = pass == BatchPass::Lit;
     const GlShader* current = nullptr;
     for (const DrawBatch& batch : batches) {
         if (batch.instances.empty()) continue;
@@ -177,7 +182,12 @@ void GlSceneRenderer::DrawBatches(const std::vector<DrawBatch>& batches, std::si
         glBindVertexArray(mesh.vertexArray);
         glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
         GlMeshCache::BindInstanceAttributes(offset * sizeof(InstanceData));
-        if (lit) {
+        if (pass == BatchPass::SunViewFrontFaces) {
+            if (batch.mesh->Shape().IsClosed())
+                glEnable(GL_CULL_FACE);
+            else
+                glDisable(GL_CULL_FACE);
+        } else if (lit) {
             // Meshes without a texture (most) skip its lookup in a program of their own.
             const GlShader* program = batch.texture ? &_lit : &_litPlain;
             if (program != current) program->Use();
@@ -191,6 +201,8 @@ void GlSceneRenderer::DrawBatches(const std::vector<DrawBatch>& batches, std::si
                                 static_cast<GLsizei>(batch.instances.size()));
         offset += batch.instances.size();
         ++_stats.drawCalls;
+        (lit ? _stats.sceneTriangles : _stats.shadowTriangles) +=
+            static_cast<long long>(mesh.indexCount / 3) * static_cast<long long>(batch.instances.size());
     }
     glBindVertexArray(0);
 }
@@ -260,10 +272,20 @@ bool GlSceneRenderer::DrawShadows(const std::vector<DrawBatch>& casters, const M
     _shadow.Set("uLightViewProjection", lightViewProjection);
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.f);
     std::size_t offset = 0;
-    DrawBatches(casters, offset, false);
+    // A closed shape's nearest faces to the sun are its front faces, unless the map's near plane cuts them
+    // away: with depth clamped instead, its back faces can be left out.
+#ifndef __EMSCRIPTEN__
+    if (_depthClamp) glEnable(GL_DEPTH_CLAMP);
+#endif
+    DrawBatches(casters, offset, _depthClamp ? BatchPass::SunViewFrontFaces : BatchPass::SunView);
+#ifndef __EMSCRIPTEN__
+    if (_depthClamp) glDisable(GL_DEPTH_CLAMP);
+#endif
     glDisable(GL_POLYGON_OFFSET_FILL);
     return true;
 }
@@ -386,7 +408,7 @@ void GlSceneRenderer::Render(World& world, int width, int height) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     SetOpaqueState();
     SetLitUniforms(settings, viewProjection, lightViewProjection, cameraPosition, shadows);
-    DrawBatches(_list.Opaque(), offset, true);
+    DrawBatches(_list.Opaque(), offset, BatchPass::Lit);
     EndPass(FramePass::Opaque);
     DrawSky(settings, viewProjection, cameraPosition);
     EndPass(FramePass::Sky);
@@ -394,7 +416,7 @@ void GlSceneRenderer::Render(World& world, int width, int height) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    DrawBatches(_list.Transparent(), offset, true);
+    DrawBatches(_list.Transparent(), offset, BatchPass::Lit);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     EndPass(FramePass::Transparent);

@@ -68,8 +68,12 @@ private:
     bool CanReuseScene(const RenderSettings& settings, const Mat4& viewProjection, int width, int height);
     void BeginPasses();
     void Upload(const std::vector<const std::vector<DrawBatch>*>& lists);
-    // With `lit`, each batch in the lit program that fits its texture (or lack of one).
-    void DrawBatches(const std::vector<DrawBatch>& batches, std::size_t& offset, bool lit);
+    enum class BatchPass {
+        Lit,               // each batch in the lit program that fits its texture (or lack of one)
+        SunView,           // depth only, both faces
+        SunViewFrontFaces  // depth only, the back faces of closed shapes culled
+    };
+    void DrawBatches(const std::vector<DrawBatch>& batches, std::size_t& offset, BatchPass pass);
     void DrawSky(const RenderSettings& settings, const Mat4& viewProjection, const Vec3& cameraPosition);
     bool DrawShadows(const std::vector<DrawBatch>& casters, const Mat4& lightViewProjection);
     void SetOpaqueState();
@@ -96,6 +100,7 @@ private:
     long long _frames = 0;
     long long _sceneRedraws = 0;
     bool _software = false;
+    bool _depthClamp = false;  // the driver can clamp depth instead of clipping at the near plane
     int _cores = 1;
     RenderQuality _chosen;
     int _requestedSamples = 4;
