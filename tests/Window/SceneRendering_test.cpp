@@ -70,6 +70,32 @@ TEST_F(WindowTest, NearerObjectHidesTheOneBehindItAtEveryScale) {
     }
 }
 
+// Far more triangles than a software rasteriser is handed at once: every instance is still drawn in its
+// own place and colour.
+TEST_F(WindowTest, EveryInstanceOfABigBatchIsDrawnWithItsOwnData) {
+    constexpr int COLUMNS = 20;
+    constexpr int ROWS = 12;
+    std::vector<Vec3> places;
+    for (int row = 0; row < ROWS; ++row)
+        for (int column = 0; column < COLUMNS; ++column) {
+            const Vec3 place(-9.5f + static_cast<float>(column), -5.5f + static_cast<float>(row), 12.f);
+            auto& ball = Shape(place, MeshShape::Sphere(0.35f), {0.f, 0.f, 0.f, 1.f});
+            const bool red = (row + column) % 2 == 0;
+            ball.SetColor("_EmissionColor", red ? Vec4(1.f, 0.f, 0.f, 1.f) : Vec4(0.f, 1.f, 0.f, 1.f));
+            places.push_back(place);
+        }
+    const Picture picture = Capture();
+    EXPECT_GT(app->Stats().sceneTriangles, 15000);
+    int wrong = 0;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const glm::ivec3 c = picture.At(ScreenOf(places[i]));
+        const bool red = (i / COLUMNS + i % COLUMNS) % 2 == 0;
+        const bool green = c.g > 180 && c.g - c.r > 100;
+        if (red ? !IsRed(c) : !green) ++wrong;
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST_F(WindowTest, LitObjectIsShadedByTheSunAndNotBlank) {
     Shape({-2.f, 0.f, 8.f}, MeshShape::Sphere(1.f), {0.9f, 0.9f, 0.9f, 1.f});
     const Picture picture = Capture();

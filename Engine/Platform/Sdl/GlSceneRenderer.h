@@ -74,6 +74,9 @@ private:
         SunViewFrontFaces  // depth only, the back faces of closed shapes culled
     };
     void DrawBatches(const std::vector<DrawBatch>& batches, std::size_t& offset, BatchPass pass);
+    // Draws `count` of the uploaded instances from `first` with the bound mesh and program.
+    void DrawInstances(const GlMesh& mesh, std::size_t first, std::size_t count);
+    void HandOverToRasteriser();
     void DrawSky(const RenderSettings& settings, const Mat4& viewProjection, const Vec3& cameraPosition);
     bool DrawShadows(const std::vector<DrawBatch>& casters, const Mat4& lightViewProjection);
     void SetOpaqueState();
@@ -100,7 +103,9 @@ private:
     long long _frames = 0;
     long long _sceneRedraws = 0;
     bool _software = false;
-    bool _depthClamp = false;  // the driver can clamp depth instead of clipping at the near plane
+    bool _depthClamp = false;            // the driver can clamp depth instead of clipping at the near plane
+    std::size_t _handOverTriangles = 0;  // a software rasteriser is handed every this many (0: never)
+    std::size_t _pendingTriangles = 0;   // drawn since the last hand-over
     int _cores = 1;
     RenderQuality _chosen;
     int _requestedSamples = 4;
