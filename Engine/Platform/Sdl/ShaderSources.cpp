@@ -263,14 +263,16 @@ void main() { fragColor = texture(uScene, vUv); }
 
 #undef INSTANCE_INPUTS
 
-// Dear ImGui's triangles: straight alpha, the vertex colour times the texture.
+// Dear ImGui's triangles: straight alpha, the vertex colour times the texture. The colour is declared
+// first: Mesa 22's llvmpipe, drawing a BGRA-textured rectangle by its span path, otherwise multiplies
+// the texture by the texture coordinate (the sprites vanish).
 const char* const UI_VERTEX = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform mat4 uProjection;
-out vec2 vUv;
 out vec4 vColor;
+out vec2 vUv;
 void main() {
     vUv = aUv;
     vColor = aColor;
@@ -279,8 +281,8 @@ void main() {
 )";
 
 const char* const UI_FRAGMENT = R"(
-in vec2 vUv;
 in vec4 vColor;
+in vec2 vUv;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() { fragColor = vColor * texture(uTexture, vUv); }
