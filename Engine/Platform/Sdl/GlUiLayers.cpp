@@ -21,9 +21,9 @@ constexpr int MAX_LAYER_SIDE = 2048;
 // Each layer drawn switches frame buffers; a software rasteriser busy with the frame keeps a new batch of
 // its own (about 1.5 MB, never given back) for each switch it cannot wait for.
 constexpr int LAYERS_DRAWN_PER_FRAME = 1;
-constexpr GLenum INDEX_TYPE = sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
+constexpr GLenum LAYER_INDEX_TYPE = sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
 
-std::uint64_t HashBytes(const void* data, std::size_t size) {
+std::uint64_t LayerHash(const void* data, std::size_t size) {
     // FNV-1a
     std::uint64_t hash = 1469598103934665603ull;
     const auto* bytes = static_cast<const unsigned char*>(data);
@@ -35,7 +35,7 @@ std::uint64_t HashBytes(const void* data, std::size_t size) {
 }
 
 // Dear ImGui's display rectangle [left, right] × [top, bottom] onto the viewport, y downward.
-Mat4 Projection(float left, float right, float top, float bottom) {
+Mat4 LayerProjection(float left, float right, float top, float bottom) {
     return Mat4(2.f / (right - left), 0.f, 0.f, 0.f,  //
                 0.f, 2.f / (top - bottom), 0.f, 0.f,  //
                 0.f, 0.f, -1.f, 0.f,                  //
@@ -57,7 +57,7 @@ GlUiLayers::~GlUiLayers() {
     if (_quadIndices != 0) glDeleteBuffers(1, &_quadIndices);
 }
 
-void GlUiLayers::DrawCommands(const ImDrawList& list, int first, int last, bool baseVertex) {
+void GlUiLayers::DrawCommands(const ImDrawList& list, int first, int last, [[maybe_unused]] bool baseVertex) {
     for (int c = first; c <= last; ++c) {
         const ImDrawCmd& command = list.CmdBuffer[c];
         if (command.UserCallback != nullptr || command.ElemCount == 0) continue;
@@ -66,12 +66,12 @@ void GlUiLayers::DrawCommands(const ImDrawList& list, int first, int last, bool 
         const auto count = static_cast<GLsizei>(command.ElemCount);
 #ifndef __EMSCRIPTEN__
         if (baseVertex) {
-            glDrawElementsBaseVertex(GL_TRIANGLES, count, INDEX_TYPE, offset,
+            glDrawElementsBaseVertex(GL_TRIANGLES, count, LAYER_INDEX_TYPE, offset,
                                      static_cast<GLint>(command.VtxOffset));
             continue;
         }
 #endif
-        glDrawElements(GL_TRIANGLES, count, INDEX_TYPE, offset);
+        glDrawElements(GL_TRIANGLES, count, LAYER_INDEX_TYPE, offset);
     }
 }
 
@@ -86,7 +86,7 @@ bool GlUiLayers::Draw(const ImDrawList& list, int first, int last, const Frame& 
                 list.IdxBuffer[static_cast<int>(command.IdxOffset + i)] + command.VtxOffset)]);
     }
     if (_scratch.empty()) return false;
-    const std::uint64_t hash = HashBytes(_scratch.data(), _scratch.size() * sizeof(ImDrawVert));
+    const std::uint64_t hash = LayerHash(_scratch.data(), _scratch.size() * sizeof(ImDrawVert));
     Layer* found = nullptr;
     const auto [begin, end] = _layers.equal_range(hash);
     for (auto it = begin; it != end && found == nullptr; ++it)
@@ -154,16 +154,16 @@ bool GlUiLayers::Prepare(Layer& layer, const ImDrawList& list, int first, int la
     glClear(GL_COLOR_BUFFER_BIT);
     const float left = frame.displayPos.x + static_cast<float>(origin.x) / frame.scale.x;
     const float top = frame.displayPos.y + static_cast<float>(origin.y) / frame.scale.y;
-    const Mat4 projection = Projection(left, left + static_cast<float>(size.x) / frame.scale.x, top,
-                                       top + static_cast<float>(size.y) / frame.scale.y);
+    const Mat4 projection = LayerProjection(left, left + static_cast<float>(size.x) / frame.scale.x, top,
+                                            top + static_cast<float>(size.y) / frame.scale.y);
     glUniformMatrix4fv(frame.projectionLocation, 1, GL_FALSE, glm::value_ptr(projection));
     DrawCommands(list, first, last, baseVertex);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, frame.framebufferWidth, frame.framebufferHeight);
     glEnable(GL_SCISSOR_TEST);
     const ImVec2 display = frame.displaySize;
-    const Mat4 window = Projection(frame.displayPos.x, frame.displayPos.x + display.x, frame.displayPos.y,
-                                   frame.displayPos.y + display.y);
+    const Mat4 window = LayerProjection(frame.displayPos.x, frame.displayPos.x + display.x,
+                                        frame.displayPos.y, frame.displayPos.y + display.y);
     glUniformMatrix4fv(frame.projectionLocation, 1, GL_FALSE, glm::value_ptr(window));
     layer.texture = texture;
     layer.origin = origin;
@@ -206,7 +206,7 @@ void GlUiLayers::Composite(const Layer& layer, const Frame& frame) {
     glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STREAM_DRAW);
     glBindTexture(GL_TEXTURE_2D, layer.texture);
     glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDrawElements(GL_TRIANGLES, 6, INDEX_TYPE, nullptr);
+    glDrawElements(GL_TRIANGLES, 6, LAYER_INDEX_TYPE, nullptr);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
