@@ -112,6 +112,7 @@ void CharacterPoser::BindJoints() {
         _restRotations[i] = joint == nullptr ? engine::math::Identity() : joint->transform().LocalRotation();
         _joints[i].RestPosition = joint == nullptr ? engine::Vec3(0.f) : joint->transform().LocalPosition();
         _joints[i].HasTarget = false;
+        _joints[i].Settled = false;
     }
     _bound = true;
     _jointsChecked = false;
@@ -124,6 +125,7 @@ void CharacterPoser::CheckJoints() {
     for (std::size_t i = 0; i < JOINT_COUNT; ++i) {
         engine::GameObject* joint = _jointObjects[i].Get();
         _joints[i].Transform = joint == nullptr ? nullptr : &joint->transform();
+        _joints[i].Settled = false;
         if (joint != nullptr && joint != &gameObject() && !joint->IsChildOf(gameObject())) allBelow = false;
     }
     _checkedRevision = revision;
@@ -226,6 +228,10 @@ void CharacterPoser::PoseJoints(const Pose& lower, const Pose* upper, float uppe
     const float follow = Smoothing <= 0.f ? 1.f : 1.f - std::exp(-Smoothing * deltaTime);
     constexpr JointId body("body");
     CheckJoints();
+    // Nothing but the poser moves its joints, so a settled joint whose target and follow held is left
+    // alone without reading its transform (a crowd's posers would fetch every joint's line for nothing).
+    const bool followHeld = SameBits(follow, _lastFollow);
+    _lastFollow = follow;
     for (std::size_t i = 0; i < JOINT_COUNT; ++i) {
         JointPose& joint = _joints[i];
         if (joint.Transform == nullptr) continue;
@@ -238,7 +244,9 @@ void CharacterPoser::PoseJoints(const Pose& lower, const Pose* upper, float uppe
             angles += lower.BodyAngles;
             position += lower.BodyOffset;
         }
-        if (!joint.HasTarget || !SameBits(angles, joint.TargetAngles)) {
+        const bool targetHeld = joint.HasTarget && SameBits(angles, joint.TargetAngles);
+        if (targetHeld && followHeld && joint.Settled && i != body.Index) continue;
+        if (!targetHeld) {
             joint.TargetAngles = angles;
             joint.Target = _restRotations[i] * EulerTurn(angles);
             joint.HasTarget = true;
@@ -246,9 +254,12 @@ void CharacterPoser::PoseJoints(const Pose& lower, const Pose* upper, float uppe
         const engine::Quat& target = joint.Target;
         engine::Transform& t = *joint.Transform;
         const engine::Quat rotation = follow >= 1.f ? target : Follow(t.LocalRotation(), target, follow);
-        if (rotation != t.LocalRotation()) t.SetLocalRotation(rotation);
+        const bool turned = rotation != t.LocalRotation();
+        if (turned) t.SetLocalRotation(rotation);
         const engine::Vec3 place = engine::math::Lerp(t.LocalPosition(), position, follow);
-        if (place != t.LocalPosition()) t.SetLocalPosition(place);
+        const bool moved = place != t.LocalPosition();
+        if (moved) t.SetLocalPosition(place);
+        joint.Settled = !turned && !moved;
     }
 }
 

@@ -92,6 +92,7 @@ private:
     // The own object's subtree revision when the joints' transforms were last taken from `_jointObjects`.
     std::uint32_t _checkedRevision = 0;
     engine::Vec3 _lastPosition{0.f};
+    float _lastFollow = -1.f;  // of the last pose, for the joints' Settled
     float _forcedSpeed = 1.f;
     float _forcedTime = 0.f;
     engine::Ref<engine::Animator> _animator;
@@ -109,6 +110,8 @@ private:
         engine::Vec3 TargetAngles{0.f};
         engine::Vec3 RestPosition{0.f};
         bool HasTarget = false;
+        // The last pose wrote nothing: with the same target and follow the next one would write nothing either.
+        bool Settled = false;
     };
     std::array<JointPose, JOINT_COUNT> _joints{};
     std::array<engine::Quat, JOINT_COUNT> _restRotations{};
