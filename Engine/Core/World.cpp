@@ -198,6 +198,9 @@ void World::ForEachStarted(Component::FramePhase phase, Fn&& fn) {
     const std::size_t count = members.size();  // components added meanwhile wait for the next frame
     bool someLeft = false;
     for (std::size_t i = 0; i < count; ++i) {
+        // A crowd's components and objects lie far apart: ask for the next ones' lines ahead of their turn.
+        if (i + 8 < count) __builtin_prefetch(members[i + 8]);
+        if (i + 4 < count) __builtin_prefetch(&members[i + 4]->_gameObject->transform());
         Component* c = members[i];
         if (c->IsDestroyed() || !c->_enabled || !c->_gameObject->ActiveInHierarchy()) continue;
         Guarded("Frame callback", [&] { fn(*c); });
