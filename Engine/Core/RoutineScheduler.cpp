@@ -85,7 +85,7 @@ template <class Ready>
 void RoutineScheduler::ResumeWhere(Ready ready) {
     const std::size_t count = _routines.size();
     for (std::size_t i = 0; i < count; ++i) {
-        // A crowd's routines lie far apart: ask for the next ones' states, frames and owners ahead of their turn.
+        // A crowd's routines lie far apart: ask for the next states, frames and owners ahead of their turn.
         if (i + 8 < count) __builtin_prefetch(_routines[i + 8].get());
         if (i + 4 < count) {
             const RoutineState& ahead = *_routines[i + 4];

@@ -151,6 +151,18 @@ void CharacterPoser::LateUpdate() {
     _unposedTime = 0.f;
 }
 
+void CharacterPoser::PrefetchFrame(int stage) const {
+    if (stage == 0) {
+        // The poser's own fields up to the end of the joints' records.
+        const auto* first = reinterpret_cast<const char*>(this);
+        const auto* last = reinterpret_cast<const char*>(&_joints) + sizeof(_joints);
+        for (const char* line = first; line < last; line += 64) __builtin_prefetch(line);
+        return;
+    }
+    for (const JointPose& joint : _joints)
+        if (joint.Transform != nullptr && !joint.Settled) __builtin_prefetch(joint.Transform);
+}
+
 bool CharacterPoser::IsPoseDue() const {
     if (DetailDistance <= 0.f || FarPoseInterval <= 1) return true;
     if ((Time().FrameCount() - _poseFrameOffset) % FarPoseInterval == 0) return true;

@@ -54,8 +54,11 @@ public:
     void BindJoints();
     std::size_t BoundJointCount() const;
 
+    CharacterPoser() { SetPrefetchesFrame(); }
+
     void Start() override;
     void LateUpdate() override;
+    void PrefetchFrame(int stage) const override;
     // One posing step with an explicit frame time (LateUpdate calls it).
     void Apply(float deltaTime);
 
@@ -110,7 +113,8 @@ private:
         engine::Vec3 TargetAngles{0.f};
         engine::Vec3 RestPosition{0.f};
         bool HasTarget = false;
-        // The last pose wrote nothing: with the same target and follow the next one would write nothing either.
+        // The last pose wrote nothing: with the same target and follow the next one would write nothing
+        // either.
         bool Settled = false;
     };
     std::array<JointPose, JOINT_COUNT> _joints{};
