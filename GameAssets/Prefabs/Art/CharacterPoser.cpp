@@ -8,6 +8,7 @@
 #include "GameAssets/Prefabs/Art/CharacterModels.h"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
@@ -126,6 +127,8 @@ void CharacterPoser::CheckJoints() {
         engine::GameObject* joint = _jointObjects[i].Get();
         _joints[i].Transform = joint == nullptr ? nullptr : &joint->transform();
         _joints[i].Settled = false;
+        const std::uint32_t bit = std::uint32_t{1} << i;
+        _unsettledJoints = joint == nullptr ? _unsettledJoints & ~bit : _unsettledJoints | bit;
         if (joint != nullptr && joint != &gameObject() && !joint->IsChildOf(gameObject())) allBelow = false;
     }
     _checkedRevision = revision;
@@ -152,24 +155,33 @@ void CharacterPoser::LateUpdate() {
 }
 
 void CharacterPoser::PrefetchFrame(int stage) const {
+    if (!_nearCamera && !IsTurnToPose()) return;  // most likely a far character's frame off
     if (stage == 0) {
-        // The poser's own fields up to the end of the joints' records.
-        const auto* first = reinterpret_cast<const char*>(this);
-        const auto* last = reinterpret_cast<const char*>(&_joints) + sizeof(_joints);
-        for (const char* line = first; line < last; line += 64) __builtin_prefetch(line);
+        // The fields a pose reads, then the joints' records.
+        constexpr std::size_t LINE = 64;
+        const auto* fields = reinterpret_cast<const char*>(&Smoothing);
+        for (std::size_t offset = 0; offset < 3 * LINE; offset += LINE) __builtin_prefetch(fields + offset);
+        const auto* joints = reinterpret_cast<const char*>(&_joints);
+        for (std::size_t offset = 0; offset < sizeof(_joints); offset += LINE)
+            __builtin_prefetch(joints + offset);
         return;
     }
-    for (const JointPose& joint : _joints)
-        if (joint.Transform != nullptr && !joint.Settled) __builtin_prefetch(joint.Transform);
+    for (std::uint32_t bits = _unsettledJoints; bits != 0; bits &= bits - 1)
+        __builtin_prefetch(_joints[static_cast<std::size_t>(std::countr_zero(bits))].Transform);
 }
 
-bool CharacterPoser::IsPoseDue() const {
-    if (DetailDistance <= 0.f || FarPoseInterval <= 1) return true;
-    if ((Time().FrameCount() - _poseFrameOffset) % FarPoseInterval == 0) return true;
+bool CharacterPoser::IsTurnToPose() const {
+    return DetailDistance <= 0.f || FarPoseInterval <= 1 ||
+           (Time().FrameCount() - _poseFrameOffset) % FarPoseInterval == 0;
+}
+
+bool CharacterPoser::IsPoseDue() {
+    if (IsTurnToPose()) return true;
     const engine::Camera* camera = engine::Camera::Main(GetWorld());
     if (camera == nullptr) return true;
     const engine::Vec3 offset = transform().Position() - camera->transform().Position();
-    return glm::dot(offset, offset) <= DetailDistance * DetailDistance;
+    _nearCamera = glm::dot(offset, offset) <= DetailDistance * DetailDistance;
+    return _nearCamera;
 }
 
 engine::Animator* CharacterPoser::FindAnimator() {
@@ -272,6 +284,8 @@ void CharacterPoser::PoseJoints(const Pose& lower, const Pose* upper, float uppe
         const bool moved = place != t.LocalPosition();
         if (moved) t.SetLocalPosition(place);
         joint.Settled = !turned && !moved;
+        const std::uint32_t bit = std::uint32_t{1} << i;
+        _unsettledJoints = joint.Settled ? _unsettledJoints & ~bit : _unsettledJoints | bit;
     }
 }
 

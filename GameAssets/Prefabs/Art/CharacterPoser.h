@@ -74,7 +74,9 @@ private:
         static Choice Of(std::string name);
     };
     engine::Animator* FindAnimator();
-    bool IsPoseDue() const;
+    bool IsPoseDue();
+    // Posed this frame by its turn alone, near or far.
+    bool IsTurnToPose() const;
     // RoutineFor the animator's current state of a layer, remembered for the state last asked about.
     const Choice& CachedRoutineFor(const engine::Animator& animator, int layer);
     // A sided routine becomes its _left or _right routine; `name` is set to the routine posed.
@@ -92,6 +94,8 @@ private:
     bool _hasLastPosition = false;
     bool _bound = false;
     bool _jointsChecked = false;
+    bool _nearCamera = true;             // as last measured, off its turn: a hint for PrefetchFrame
+    std::uint32_t _unsettledJoints = 0;  // a bit per joint with a transform that is not Settled
     // The own object's subtree revision when the joints' transforms were last taken from `_jointObjects`.
     std::uint32_t _checkedRevision = 0;
     engine::Vec3 _lastPosition{0.f};
