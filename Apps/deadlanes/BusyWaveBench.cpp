@@ -110,8 +110,11 @@ int RunBusyWaveBenchmark(engine::sdl::SdlApp& app, engine::World& world, long lo
                     stats.msaaSamples);
     }
     auto* spawner = world.FindObjectOfType<ZombieSpawner>();
-    std::printf("live zombies %zu, visible renderers %d, particles %d, draw calls %d, resident %lld kB, %s\n",
-                spawner ? spawner->AliveCount() : 0u, stats.visibleRenderers, stats.particles,
-                stats.drawCalls, ResidentKilobytes(), app.Window().GlDescription().c_str());
+    std::printf(
+        "live zombies %zu, visible renderers %d, triangles %lld (sun's view %lld), particles %d, draw calls "
+        "%d, resident %lld kB, %s\n",
+        spawner ? spawner->AliveCount() : 0u, stats.visibleRenderers, stats.sceneTriangles,
+        stats.shadowTriangles, stats.particles, stats.drawCalls, ResidentKilobytes(),
+        app.Window().GlDescription().c_str());
     return 0;
 }

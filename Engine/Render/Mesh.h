@@ -39,6 +39,11 @@ struct MeshShape {
         return {MeshKind::Quad, Vec3(width, height, 0.f), 1};
     }
 
+    // Closed shapes show only their front faces from any side, so their back faces can always be culled.
+    bool IsClosed() const {
+        return kind != MeshKind::Plane && kind != MeshKind::Quad && kind != MeshKind::Custom;
+    }
+
     friend bool operator==(const MeshShape&, const MeshShape&) = default;
 };
 

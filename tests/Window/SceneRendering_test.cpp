@@ -70,6 +70,32 @@ TEST_F(WindowTest, NearerObjectHidesTheOneBehindItAtEveryScale) {
     }
 }
 
+// Far more triangles than a software rasteriser is handed at once: every instance is still drawn in its
+// own place and colour.
+TEST_F(WindowTest, EveryInstanceOfABigBatchIsDrawnWithItsOwnData) {
+    constexpr int COLUMNS = 20;
+    constexpr int ROWS = 12;
+    std::vector<Vec3> places;
+    for (int row = 0; row < ROWS; ++row)
+        for (int column = 0; column < COLUMNS; ++column) {
+            const Vec3 place(-9.5f + static_cast<float>(column), -5.5f + static_cast<float>(row), 12.f);
+            auto& ball = Shape(place, MeshShape::Sphere(0.35f), {0.f, 0.f, 0.f, 1.f});
+            const bool red = (row + column) % 2 == 0;
+            ball.SetColor("_EmissionColor", red ? Vec4(1.f, 0.f, 0.f, 1.f) : Vec4(0.f, 1.f, 0.f, 1.f));
+            places.push_back(place);
+        }
+    const Picture picture = Capture();
+    EXPECT_GT(app->Stats().sceneTriangles, 15000);
+    int wrong = 0;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const glm::ivec3 c = picture.At(ScreenOf(places[i]));
+        const bool red = (i / COLUMNS + i % COLUMNS) % 2 == 0;
+        const bool green = c.g > 180 && c.g - c.r > 100;
+        if (red ? !IsRed(c) : !green) ++wrong;
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST_F(WindowTest, LitObjectIsShadedByTheSunAndNotBlank) {
     Shape({-2.f, 0.f, 8.f}, MeshShape::Sphere(1.f), {0.9f, 0.9f, 0.9f, 1.f});
     const Picture picture = Capture();
@@ -84,20 +110,33 @@ TEST_F(WindowTest, LitObjectIsShadedByTheSunAndNotBlank) {
 }
 
 TEST_F(WindowTest, ObjectsCastShadowsOnTheGround) {
+    // The roof reaches far nearer the sun than the sun's view begins: only the part of it within that
+    // view is drawn there, and it must still shade the ground below.
+    const struct {
+        const char* name;
+        Vec3 centre;
+        Vec3 size;
+        Vec3 shaded;  // on the ground
+        Vec3 open;
+    } casters[] = {
+        {"block", {0.f, 2.f, 10.f}, Vec3(1.5f), {0.f, 0.f, 10.6f}, {4.f, 0.f, 10.6f}},
+        {"tall roof", {50.5f, 105.f, -50.f}, {100.f, 190.f, 200.f}, {3.f, 0.f, 10.f}, {-3.f, 0.f, 10.f}},
+    };
     auto& s = world.Service<RenderSettings>();
     s.SunDirection = glm::normalize(Vec3(0.f, -1.f, 0.3f));
     s.ShadowStrength = 1.f;
     camera->transform().SetPosition({0.f, 6.f, 0.f});
     camera->transform().LookAt({0.f, 0.f, 10.f});
     Shape({0.f, 0.f, 10.f}, MeshShape::Plane(40.f, 40.f), {0.8f, 0.8f, 0.8f, 1.f});
-    const Vec3 blocker(0.f, 2.f, 10.f);
-    Shape(blocker, MeshShape::Box(Vec3(1.5f)), {0.8f, 0.2f, 0.2f, 1.f});
-    const Vec3 shadowSpot = blocker + s.SunDirection * (blocker.y / -s.SunDirection.y);
-    const Picture picture = Capture();
-    const int shadowed = Brightness(picture.At(ScreenOf(shadowSpot)));
-    const int open = Brightness(picture.At(ScreenOf(shadowSpot + Vec3(4.f, 0.f, 0.f))));
-    EXPECT_GT(open, 100);
-    EXPECT_LT(shadowed, open - 40);
+    for (const auto& c : casters) {
+        auto& caster = Shape(c.centre, MeshShape::Box(c.size), {0.8f, 0.2f, 0.2f, 1.f});
+        const Picture picture = Capture();
+        const int shaded = Brightness(picture.At(ScreenOf(c.shaded)));
+        const int open = Brightness(picture.At(ScreenOf(c.open)));
+        EXPECT_GT(open, 100) << c.name;
+        EXPECT_LT(shaded, open - 40) << c.name;
+        caster.gameObject().SetActive(false);
+    }
 }
 
 TEST_F(WindowTest, RendererHiddenWithItsObjectIsNotDrawn) {

@@ -11,6 +11,8 @@ inline constexpr std::array<const char*, static_cast<int>(FramePass::Count)> FRA
 
 struct FrameStats {
     int drawCalls = 0;
+    long long sceneTriangles = 0;   // drawn in the camera's view
+    long long shadowTriangles = 0;  // drawn in the sun's view
     int visibleRenderers = 0;
     int shadowCasters = 0;
     int particles = 0;

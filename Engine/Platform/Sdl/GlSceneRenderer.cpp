@@ -25,6 +25,9 @@ constexpr int SOFTWARE_MAX_SHADOW_MAP_SIZE = 1024;
 // On two cores or fewer the sun's view is drawn into a quarter of the pixels.
 constexpr int FEW_CORES_MAX_SHADOW_MAP_SIZE = 512;
 constexpr float MIN_CASTER_TEXELS = 2.f;
+// Triangles drawn before a software rasteriser is handed them (a few thousand: its threads then start early
+// in a pass, and each hand-over's reload of the target stays small).
+constexpr std::size_t SOFTWARE_HAND_OVER_TRIANGLES = 6000;
 
 // Cores this process may run on (its affinity), which a software rasteriser's threads share.
 int UsableCores() {
@@ -127,6 +130,10 @@ GlSceneRenderer::~GlSceneRenderer() {
 bool GlSceneRenderer::Init(std::string& error, const GlProgramCache* programs) {
     _target.SetProgramCache(programs);
     _software = IsSoftwareRasteriser(GlRendererName());
+    if (_software) _handOverTriangles = SOFTWARE_HAND_OVER_TRIANGLES;
+#ifndef __EMSCRIPTEN__
+    _depthClamp = epoxy_is_desktop_gl() && epoxy_gl_version() >= 32;
+#endif
     _cores = UsableCores();
     _target.SetSamples(Quality().msaaSamples);
     if (_software) {
@@ -169,15 +176,23 @@ void GlSceneRenderer::Upload(const std::vector<const std::vector<DrawBatch>*>& l
         glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), _instanceScratch.data());
 }
 
-void GlSceneRenderer::DrawBatches(const std::vector<DrawBatch>& batches, std::size_t& offset, bool lit) {
+void GlSceneRenderer::DrawBatches(const std::vector<DrawBatch>& batches, std::size_t& offset,
+                                  BatchPass pass) {
+    const bool lit = pass == BatchPass::Lit;
     const GlShader* current = nullptr;
+    _pendingTriangles = 0;
     for (const DrawBatch& batch : batches) {
         if (batch.instances.empty()) continue;
         const GlMesh& mesh = _meshes.Get(batch.mesh);
         glBindVertexArray(mesh.vertexArray);
         glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
         GlMeshCache::BindInstanceAttributes(offset * sizeof(InstanceData));
-        if (lit) {
+        if (pass == BatchPass::SunViewFrontFaces) {
+            if (batch.mesh->Shape().IsClosed())
+                glEnable(GL_CULL_FACE);
+            else
+                glDisable(GL_CULL_FACE);
+        } else if (lit) {
             // Meshes without a texture (most) skip its lookup in a program of their own.
             const GlShader* program = batch.texture ? &_lit : &_litPlain;
             if (program != current) program->Use();
@@ -187,12 +202,39 @@ void GlSceneRenderer::DrawBatches(const std::vector<DrawBatch>& batches, std::si
                 glBindTexture(GL_TEXTURE_2D, _textures.Get(batch.texture));
             }
         }
-        glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
-                                static_cast<GLsizei>(batch.instances.size()));
+        DrawInstances(mesh, offset, batch.instances.size());
         offset += batch.instances.size();
-        ++_stats.drawCalls;
+        (lit ? _stats.sceneTriangles : _stats.shadowTriangles) +=
+            static_cast<long long>(mesh.indexCount / 3) * static_cast<long long>(batch.instances.size());
     }
     glBindVertexArray(0);
+}
+
+void GlSceneRenderer::DrawInstances(const GlMesh& mesh, std::size_t first, std::size_t count) {
+    const auto triangles = static_cast<std::size_t>(mesh.indexCount / 3);
+    const std::size_t end = first + count;
+    for (std::size_t from = first; from < end;) {
+        std::size_t part = end - from;
+        if (_handOverTriangles > 0 && triangles > 0) {
+            const std::size_t room = _handOverTriangles - std::min(_pendingTriangles, _handOverTriangles - 1);
+            part = std::min(part, (room + triangles - 1) / triangles);
+        }
+        if (from != first) GlMeshCache::BindInstanceAttributes(from * sizeof(InstanceData));
+        glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(part));
+        ++_stats.drawCalls;
+        from += part;
+        _pendingTriangles += part * triangles;
+        if (_handOverTriangles > 0 && _pendingTriangles >= _handOverTriangles) HandOverToRasteriser();
+    }
+}
+
+void GlSceneRenderer::HandOverToRasteriser() {
+    // A software rasteriser's threads start on what is drawn so far while this thread goes on (with the
+    // rest of the pass, or the interface): else they wait for the frame's end or the next target.
+    if (!_software) return;
+    glFlush();
+    _pendingTriangles = 0;
 }
 
 void GlSceneRenderer::DrawSky(const RenderSettings& settings, const Mat4& viewProjection,
@@ -260,10 +302,20 @@ bool GlSceneRenderer::DrawShadows(const std::vector<DrawBatch>& casters, const M
     _shadow.Set("uLightViewProjection", lightViewProjection);
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.f);
     std::size_t offset = 0;
-    DrawBatches(casters, offset, false);
+    // A closed shape's nearest faces to the sun are its front faces, unless the map's near plane cuts them
+    // away: with depth clamped instead, its back faces can be left out.
+#ifndef __EMSCRIPTEN__
+    if (_depthClamp) glEnable(GL_DEPTH_CLAMP);
+#endif
+    DrawBatches(casters, offset, _depthClamp ? BatchPass::SunViewFrontFaces : BatchPass::SunView);
+#ifndef __EMSCRIPTEN__
+    if (_depthClamp) glDisable(GL_DEPTH_CLAMP);
+#endif
     glDisable(GL_POLYGON_OFFSET_FILL);
     return true;
 }
@@ -333,6 +385,7 @@ void GlSceneRenderer::Render(World& world, int width, int height) {
         _stats.sceneWidth = _target.SceneSize().x;
         _stats.sceneHeight = _target.SceneSize().y;
         _target.Resolve();
+        HandOverToRasteriser();
         glViewport(0, 0, width, height);
         EndPass(FramePass::Resolve);
         return;
@@ -386,7 +439,7 @@ void GlSceneRenderer::Render(World& world, int width, int height) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     SetOpaqueState();
     SetLitUniforms(settings, viewProjection, lightViewProjection, cameraPosition, shadows);
-    DrawBatches(_list.Opaque(), offset, true);
+    DrawBatches(_list.Opaque(), offset, BatchPass::Lit);
     EndPass(FramePass::Opaque);
     DrawSky(settings, viewProjection, cameraPosition);
     EndPass(FramePass::Sky);
@@ -394,7 +447,7 @@ void GlSceneRenderer::Render(World& world, int width, int height) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    DrawBatches(_list.Transparent(), offset, true);
+    DrawBatches(_list.Transparent(), offset, BatchPass::Lit);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     EndPass(FramePass::Transparent);
@@ -405,6 +458,7 @@ void GlSceneRenderer::Render(World& world, int width, int height) {
     glDisable(GL_DEPTH_TEST);
     EndPass(FramePass::Particles);
     _target.Resolve();
+    HandOverToRasteriser();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
     EndPass(FramePass::Resolve);

@@ -68,8 +68,15 @@ private:
     bool CanReuseScene(const RenderSettings& settings, const Mat4& viewProjection, int width, int height);
     void BeginPasses();
     void Upload(const std::vector<const std::vector<DrawBatch>*>& lists);
-    // With `lit`, each batch in the lit program that fits its texture (or lack of one).
-    void DrawBatches(const std::vector<DrawBatch>& batches, std::size_t& offset, bool lit);
+    enum class BatchPass {
+        Lit,               // each batch in the lit program that fits its texture (or lack of one)
+        SunView,           // depth only, both faces
+        SunViewFrontFaces  // depth only, the back faces of closed shapes culled
+    };
+    void DrawBatches(const std::vector<DrawBatch>& batches, std::size_t& offset, BatchPass pass);
+    // Draws `count` of the uploaded instances from `first` with the bound mesh and program.
+    void DrawInstances(const GlMesh& mesh, std::size_t first, std::size_t count);
+    void HandOverToRasteriser();
     void DrawSky(const RenderSettings& settings, const Mat4& viewProjection, const Vec3& cameraPosition);
     bool DrawShadows(const std::vector<DrawBatch>& casters, const Mat4& lightViewProjection);
     void SetOpaqueState();
@@ -96,6 +103,9 @@ private:
     long long _frames = 0;
     long long _sceneRedraws = 0;
     bool _software = false;
+    bool _depthClamp = false;            // the driver can clamp depth instead of clipping at the near plane
+    std::size_t _handOverTriangles = 0;  // a software rasteriser is handed every this many (0: never)
+    std::size_t _pendingTriangles = 0;   // drawn since the last hand-over
     int _cores = 1;
     RenderQuality _chosen;
     int _requestedSamples = 4;

@@ -41,13 +41,13 @@ bool GlSceneRenderer::WarmUpStep(World& world, int width, int height) {
         SetOpaqueState();
         SetLitUniforms(settings, viewProjection, viewProjection, eye, _shadowMap.Texture() != 0);
         if (piece == OPAQUE_AND_SKY || piece == OPAQUE_TEXTURED) {
-            DrawBatches(box, offset, true);
+            DrawBatches(box, offset, BatchPass::Lit);
             if (piece == OPAQUE_AND_SKY) DrawSky(settings, viewProjection, eye);
         } else if (piece == TRANSPARENT) {
             glEnable(GL_BLEND);
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
             glDepthMask(GL_FALSE);
-            DrawBatches(box, offset, true);
+            DrawBatches(box, offset, BatchPass::Lit);
             glDepthMask(GL_TRUE);
             glDisable(GL_BLEND);
         } else {

@@ -52,6 +52,9 @@ bool GlUiRenderer::Init(std::string& error, const GlProgramCache* programs) {
     _baseVertex = epoxy_is_desktop_gl();
 #endif
     if (_baseVertex) io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
+    // Text kept in layers spares a software rasteriser its glyphs' overdraw and slow path.
+    if (_baseVertex) _layers = std::make_unique<GlUiLayers>();
+    _projectionLocation = _shader.Location("uProjection");
     return true;
 }
 
@@ -80,13 +83,44 @@ void GlUiRenderer::SetUpState(const ImDrawData& data, int framebufferWidth, int 
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
 }
 
+int GlUiRenderer::LayerEnd(const ImDrawList& list, int begin) {
+    for (int c = begin + 1; c < list.CmdBuffer.Size; ++c) {
+        const ImDrawCallback callback = list.CmdBuffer[c].UserCallback;
+        if (callback == UiLayerEnd) return c;
+        if (callback != nullptr) return -1;
+    }
+    return -1;
+}
+
+bool GlUiRenderer::Scissor(const ImVec4& clip, const ImDrawData& data, int framebufferHeight) {
+    const ImVec2 origin = data.DisplayPos;
+    const ImVec2 scale = data.FramebufferScale;
+    const float x0 = (clip.x - origin.x) * scale.x;
+    const float y0 = (clip.y - origin.y) * scale.y;
+    const float x1 = (clip.z - origin.x) * scale.x;
+    const float y1 = (clip.w - origin.y) * scale.y;
+    if (x1 <= x0 || y1 <= y0) return false;
+    glScissor(static_cast<GLint>(x0), static_cast<GLint>(static_cast<float>(framebufferHeight) - y1),
+              static_cast<GLsizei>(x1 - x0), static_cast<GLsizei>(y1 - y0));
+    return true;
+}
+
+bool GlUiRenderer::DrawLayer(const ImDrawList& list, int first, int last, const ImDrawData& data, int width,
+                             int height) {
+    if (!_layers) return false;
+    const GlUiLayers::Frame frame{_projectionLocation,   data.DisplayPos, data.DisplaySize,
+                                  data.FramebufferScale, width,           height};
+    if (!_layers->Draw(list, first, last, frame, _baseVertex)) return false;
+    glBindVertexArray(_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, _vertices);
+    return true;
+}
+
 void GlUiRenderer::Render(const ImDrawData& data) {
     const int width = static_cast<int>(data.DisplaySize.x * data.FramebufferScale.x);
     const int height = static_cast<int>(data.DisplaySize.y * data.FramebufferScale.y);
     if (width <= 0 || height <= 0 || !_shader.Built()) return;
     SetUpState(data, width, height);
-    const ImVec2 origin = data.DisplayPos;
-    const ImVec2 scale = data.FramebufferScale;
     constexpr GLenum INDEX_TYPE = sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
     for (int n = 0; n < data.CmdListsCount; ++n) {
         const ImDrawList& list = *data.CmdLists[n];
@@ -96,21 +130,23 @@ void GlUiRenderer::Render(const ImDrawData& data) {
         glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                      static_cast<GLsizeiptr>(list.IdxBuffer.Size) * sizeof(ImDrawIdx), list.IdxBuffer.Data,
                      GL_STREAM_DRAW);
-        for (const ImDrawCmd& command : list.CmdBuffer) {
+        for (int c = 0; c < list.CmdBuffer.Size; ++c) {
+            const ImDrawCmd& command = list.CmdBuffer[c];
+            if (command.UserCallback == UiLayerBegin) {
+                const int end = LayerEnd(list, c);
+                if (end > c + 1 && Scissor(list.CmdBuffer[c + 1].ClipRect, data, height) &&
+                    DrawLayer(list, c + 1, end - 1, data, width, height))
+                    c = end;
+                continue;
+            }
             if (command.UserCallback != nullptr) {
                 if (command.UserCallback == ImDrawCallback_ResetRenderState)
                     SetUpState(data, width, height);
-                else
+                else if (command.UserCallback != UiLayerEnd)
                     command.UserCallback(&list, &command);
                 continue;
             }
-            const float x0 = (command.ClipRect.x - origin.x) * scale.x;
-            const float y0 = (command.ClipRect.y - origin.y) * scale.y;
-            const float x1 = (command.ClipRect.z - origin.x) * scale.x;
-            const float y1 = (command.ClipRect.w - origin.y) * scale.y;
-            if (x1 <= x0 || y1 <= y0) continue;
-            glScissor(static_cast<GLint>(x0), static_cast<GLint>(static_cast<float>(height) - y1),
-                      static_cast<GLsizei>(x1 - x0), static_cast<GLsizei>(y1 - y0));
+            if (!Scissor(command.ClipRect, data, height)) continue;
             glBindTexture(GL_TEXTURE_2D, TextureName(command.TextureId));
             const void* first = BufferOffset(command.IdxOffset * sizeof(ImDrawIdx));
             const auto count = static_cast<GLsizei>(command.ElemCount);
@@ -124,6 +160,7 @@ void GlUiRenderer::Render(const ImDrawData& data) {
             glDrawElements(GL_TRIANGLES, count, INDEX_TYPE, first);
         }
     }
+    if (_layers) _layers->EndFrame();
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glBindTexture(GL_TEXTURE_2D, 0);

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "Engine/Platform/Sdl/GlShader.h"
+#include "Engine/Platform/Sdl/GlUiLayers.h"
 
 #include <epoxy/gl.h>
+#include <memory>
 #include <string>
-
-struct ImDrawData;
 
 namespace engine::sdl {
 
@@ -28,7 +28,15 @@ public:
 
 private:
     void SetUpState(const ImDrawData& data, int framebufferWidth, int framebufferHeight);
+    // The command closing the layer UiLayerBegin opens at `begin`, or -1.
+    static int LayerEnd(const ImDrawList& list, int begin);
+    // False when the clip rectangle is empty.
+    static bool Scissor(const ImVec4& clip, const ImDrawData& data, int framebufferHeight);
+    bool DrawLayer(const ImDrawList& list, int first, int last, const ImDrawData& data, int width,
+                   int height);
 
+    std::unique_ptr<GlUiLayers> _layers;
+    GLint _projectionLocation = -1;
     GlShader _shader;
     GLuint _vertexArray = 0;
     GLuint _vertices = 0;

@@ -27,7 +27,7 @@ flat out vec3 vAlbedo;  // the instance's colour made linear, once a vertex inst
 #endif
 #ifndef UNSHADOWED
 uniform mat4 uLightViewProjection;
-out vec4 vLightPosition;
+out vec3 vShadowCoord;  // in the sun's map; its projection is affine, so it interpolates exactly
 #endif
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
@@ -44,7 +44,8 @@ void main() {
     vAlbedo = pow(max(iColor.rgb, vec3(0.0)), vec3(2.2));
 #endif
 #ifndef UNSHADOWED
-    vLightPosition = uLightViewProjection * world;
+    vec4 light = uLightViewProjection * world;
+    vShadowCoord = light.xyz / light.w * 0.5 + 0.5;
 #endif
     gl_Position = uViewProjection * world;
 }
@@ -59,7 +60,7 @@ flat in vec3 vEmission;
 #ifdef UNTEXTURED
 flat in vec3 vAlbedo;
 #endif
-in vec4 vLightPosition;
+in vec3 vShadowCoord;
 uniform sampler2D uTexture;
 uniform highp sampler2DShadow uShadowMap;
 uniform vec3 uToSun;  // unit length
@@ -76,6 +77,14 @@ out vec4 fragColor;
 
 vec3 ToLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }
 
+// x^(1/2.2) on [0, 1] within a third of an 8-bit step, from square roots instead of a logarithm and an
+// exponential per channel.
+vec3 ToDisplay(vec3 x) {
+    vec3 s = sqrt(x);
+    vec3 q = sqrt(s);
+    return s * (1.0979369 - 0.1541123 * q) + 0.0549245 * q;
+}
+
 float FogFactor(float d) {
     if (uFog.x > 1.5) { float k = uFog.w * d; return 1.0 - exp(-k * k); }
     if (uFog.x > 0.5) return clamp((d - uFog.y) / max(uFog.z - uFog.y, 0.001), 0.0, 1.0);
@@ -84,7 +93,7 @@ float FogFactor(float d) {
 
 float Shadow(vec3 n, vec3 l) {
     if (uShadowStrength <= 0.0) return 1.0;
-    vec3 p = vLightPosition.xyz / vLightPosition.w * 0.5 + 0.5;
+    vec3 p = vShadowCoord;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     float bias = uShadowTexel * (1.0 + 2.0 * (1.0 - clamp(dot(n, l), 0.0, 1.0)));
     float z = p.z - bias;
@@ -132,7 +141,7 @@ void main() {
     color = mix(color, uFogColor, fog);
     // A soft shoulder instead of a hard clip of bright light.
     color = color / (1.0 + max(color - 0.85, vec3(0.0)));
-    vec3 display = pow(color, vec3(1.0 / 2.2)) + vEmission * (1.0 - fog);
+    vec3 display = ToDisplay(color) + vEmission * (1.0 - fog);
     fragColor = vec4(display, alpha);
 }
 )";
@@ -254,14 +263,16 @@ void main() { fragColor = texture(uScene, vUv); }
 
 #undef INSTANCE_INPUTS
 
-// Dear ImGui's triangles: straight alpha, the vertex colour times the texture.
+// Dear ImGui's triangles: straight alpha, the vertex colour times the texture. The colour is declared
+// first: Mesa 22's llvmpipe, drawing a BGRA-textured rectangle by its span path, otherwise multiplies
+// the texture by the texture coordinate (the sprites vanish).
 const char* const UI_VERTEX = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform mat4 uProjection;
-out vec2 vUv;
 out vec4 vColor;
+out vec2 vUv;
 void main() {
     vUv = aUv;
     vColor = aColor;
@@ -270,8 +281,8 @@ void main() {
 )";
 
 const char* const UI_FRAGMENT = R"(
-in vec2 vUv;
 in vec4 vColor;
+in vec2 vUv;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() { fragColor = vColor * texture(uTexture, vUv); }

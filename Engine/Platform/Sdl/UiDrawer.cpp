@@ -1,6 +1,7 @@
 #include "Engine/Platform/Sdl/UiDrawer.h"
 
 #include "Engine/Core/World.h"
+#include "Engine/Platform/Sdl/GlUiLayers.h"
 #include "Engine/Platform/Sdl/UiFonts.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/DebugGui.h"
@@ -19,6 +20,7 @@
 #include <cstdint>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine::sdl {
@@ -50,8 +52,7 @@ public:
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, sprite->Width(), sprite->Height(), 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, sprite->Pixels().data());
+        Upload(*sprite);
         _textures.emplace(sprite.get(), Entry{sprite, texture});
         return Id(texture);
     }
@@ -72,6 +73,19 @@ private:
         std::weak_ptr<const Sprite> Owner;
         GLuint Texture;
     };
+    static void Upload(const Sprite& sprite) {
+#ifndef __EMSCRIPTEN__  // WebGL has no BGRA upload format
+        // Stored as BGRA, a sprite's rectangles take a software rasteriser's span path (as the scene's
+        // stretch does), also where they lie over the stretched scene.
+        std::vector<std::uint8_t> bgra(sprite.Pixels());
+        for (std::size_t i = 0; i + 3 < bgra.size(); i += 4) std::swap(bgra[i], bgra[i + 2]);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, sprite.Width(), sprite.Height(), 0, GL_BGRA, GL_UNSIGNED_BYTE,
+                     bgra.data());
+#else
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, sprite.Width(), sprite.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     sprite.Pixels().data());
+#endif
+    }
     static ImTextureID Id(GLuint texture) {
         // NOLINTNEXTLINE(performance-no-int-to-ptr): ImGui carries the GL texture name in a pointer
         return reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(texture));
@@ -269,10 +283,12 @@ void DrawCanvases(World& world, ImDrawList& list, const ScreenMapping& mapping, 
                 if (const auto* image = dynamic_cast<const Image*>(component.get())) {
                     DrawImage(list, textures, *image, min, max, scale);
                 } else if (const auto* text = dynamic_cast<const Text*>(component.get())) {
+                    list.AddCallback(UiLayerBegin, nullptr);
                     DrawTextBlock(
                         list, min, max,
                         {text->GetText(), text->FontSize * scale, text->Bold, text->Wrap, text->Alignment,
                          ToColor(text->DrawColor()), text->Outline, ToColor(text->OutlineColor)});
+                    list.AddCallback(UiLayerEnd, nullptr);
                 }
             }
         });

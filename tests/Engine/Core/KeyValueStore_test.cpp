@@ -341,7 +341,7 @@ INSTANTIATE_TEST_SUITE_P(Obstacles, KeyValueStoreWriteFailure, ::testing::Values
 // A platform that persists the folder itself (a browser) reports afterwards: a failure holds through
 // later writes until a persist succeeds, and never hides a store that must not write.
 TEST(KeyValueStore, AFailureToPersistCountsUntilAPersistSucceeds) {
-    const fs::path dir = FreshDir("persist");
+    const fs::path dir = FreshDir("persist-reported");
     KeyValueStore store(dir);
     ASSERT_TRUE(store.SetString("player", "old"));
     {
