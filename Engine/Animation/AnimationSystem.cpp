@@ -34,6 +34,10 @@ void AnimationSystem::Animate(float deltaTime) {
     // Handlers may enable animators (appended, stepped from the next frame) or disable them (emptied).
     const std::size_t count = _animators.size();
     for (std::size_t i = 0; i < count; ++i) {
+        // A crowd's animators lie far apart: ask for the next ones' lines ahead of their turn.
+        if (i + 8 < count) __builtin_prefetch(_animators[i + 8].Address());
+        if (i + 4 < count)
+            if (const Animator* ahead = _animators[i + 4].Get()) ahead->PrefetchStep();
         Animator* animator = _animators[i].Get();
         if (animator == nullptr) {
             _needsCompact = true;

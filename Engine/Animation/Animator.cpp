@@ -221,6 +221,14 @@ void Animator::Step(float deltaTime) {
     _stepping = false;
 }
 
+void Animator::PrefetchStep() const {
+    __builtin_prefetch(&gameObject().transform());
+    __builtin_prefetch(_layers.data());
+    __builtin_prefetch(_values.data());
+    __builtin_prefetch(reinterpret_cast<const char*>(_values.data()) + 64);
+    __builtin_prefetch(reinterpret_cast<const char*>(_values.data()) + 128);
+}
+
 bool Animator::StillPlaying(std::size_t layer, unsigned entrySerial, unsigned controllerSerial) const {
     return controllerSerial == _controllerSerial && layer < _layers.size() &&
            _layers[layer].EntrySerial == entrySerial && IsActiveAndEnabled();

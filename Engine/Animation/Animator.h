@@ -93,6 +93,8 @@ public:
 
     // One step of `deltaTime` seconds of scaled frame time (the animation system calls it).
     void Step(float deltaTime);
+    // Asks for the memory a step reads (its object, layers and values), ahead of the step.
+    void PrefetchStep() const;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -4,6 +4,7 @@
 #include "Engine/Core/World.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace engine {
@@ -34,6 +35,7 @@ VoiceId AudioSystem::Play(const std::shared_ptr<const AudioClip>& clip, float vo
     const double end = loop ? std::numeric_limits<double>::infinity() : Now() + clip->Length();
     const float clamped = std::clamp(volume, 0.f, 1.f);
     _voices.emplace(id, Voice{clip, end, clamped});
+    if (std::isfinite(end)) _ends.emplace(end, id);
     if (_output) _output->Play(id, clip, clamped * _masterVolume, loop);
     return id;
 }
@@ -75,7 +77,11 @@ void AudioSystem::SetOutput(std::unique_ptr<AudioOutput> output) {
 
 void AudioSystem::EndFrame() {
     const double now = Now();
-    std::erase_if(_voices, [now](const auto& entry) { return now >= entry.second.End; });
+    while (!_ends.empty() && now >= _ends.top().first) {
+        const VoiceId id = _ends.top().second;
+        _ends.pop();
+        if (const auto it = _voices.find(id); it != _voices.end() && now >= it->second.End) _voices.erase(it);
+    }
     if (_output) _output->Update();
 }
 

@@ -3,8 +3,12 @@
 #include "Engine/Audio/AudioOutput.h"
 #include "Engine/Core/Subsystem.h"
 
+#include <functional>
 #include <memory>
+#include <queue>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -50,6 +54,10 @@ private:
     World& _world;
     std::unique_ptr<AudioOutput> _output;
     std::unordered_map<VoiceId, Voice> _voices;  // by id: every look-up takes the same time
+    // The end of every voice that ends, soonest first: a frame's end looks only at the voices that ended
+    // instead of walking them all. A stopped voice's entry stays until its time comes.
+    std::priority_queue<std::pair<double, VoiceId>, std::vector<std::pair<double, VoiceId>>, std::greater<>>
+        _ends;
     VoiceId _lastId = 0;
     float _masterVolume = 1.f;
 };

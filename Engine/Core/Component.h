@@ -54,6 +54,13 @@ public:
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
     virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    // Asks for the memory the next frame callback reads, a turn or two before it (a crowd's components lie
+    // far apart): stage 0 for the component's own fields, stage 1 for what they point at. Called by the
+    // frame passes only on components that asked for it with SetPrefetchesFrame.
+    virtual void PrefetchFrame(int /*stage*/) const {}
+
+protected:
+    void SetPrefetchesFrame() { _prefetchesFrame = true; }
 
 private:
     friend class World;
@@ -76,7 +83,8 @@ private:
     bool _started = false;
     bool _startQueued : 1 = false;
     bool _awaitingBuild : 1 = false;  // created inside a template or scene build that has not finished
-    std::uint8_t _phasesLeft = 0;     // frame callbacks found empty
+    bool _prefetchesFrame : 1 = false;
+    std::uint8_t _phasesLeft = 0;  // frame callbacks found empty
     GameObject* _gameObject = nullptr;
     std::uint64_t _serial = 0;  // creation order
     // Made by the first routine started: a component that starts none keeps its header short, so that its

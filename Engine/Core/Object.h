@@ -43,6 +43,8 @@ public:
         if (_target == nullptr || _alive.expired() || _owner->IsDestroyed()) return nullptr;
         return _target;
     }
+    // The target's address whether or not it is alive, for a prefetch hint only: never to be followed.
+    const void* Address() const { return _target; }
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }

@@ -85,6 +85,13 @@ template <class Ready>
 void RoutineScheduler::ResumeWhere(Ready ready) {
     const std::size_t count = _routines.size();
     for (std::size_t i = 0; i < count; ++i) {
+        // A crowd's routines lie far apart: ask for the next states, frames and owners ahead of their turn.
+        if (i + 8 < count) __builtin_prefetch(_routines[i + 8].get());
+        if (i + 4 < count) {
+            const RoutineState& ahead = *_routines[i + 4];
+            __builtin_prefetch(ahead.handle ? ahead.handle.address() : nullptr);
+            __builtin_prefetch(ahead.owner);
+        }
         // States live until Sweep; the list may grow (and move) while routines start others.
         RoutineState* state = _routines[i].get();
         if (!state->Done() && !state->running && ready(*state)) Resume(*state);

@@ -198,6 +198,16 @@ void World::ForEachStarted(Component::FramePhase phase, Fn&& fn) {
     const std::size_t count = members.size();  // components added meanwhile wait for the next frame
     bool someLeft = false;
     for (std::size_t i = 0; i < count; ++i) {
+        // A crowd's components and objects lie far apart: ask for the next ones' lines ahead of their turn.
+        if (i + 8 < count) {
+            __builtin_prefetch(members[i + 8]);
+            __builtin_prefetch(reinterpret_cast<const char*>(members[i + 8]) + 64);  // its first own fields
+        }
+        if (i + 4 < count) __builtin_prefetch(&members[i + 4]->_gameObject->transform());
+        for (int stage = 0; stage < 2; ++stage)
+            if (const std::size_t ahead = i + 2 - static_cast<std::size_t>(stage); ahead < count)
+                if (const Component* next = members[ahead]; next->_prefetchesFrame && !next->IsDestroyed())
+                    next->PrefetchFrame(stage);
         Component* c = members[i];
         if (c->IsDestroyed() || !c->_enabled || !c->_gameObject->ActiveInHierarchy()) continue;
         Guarded("Frame callback", [&] { fn(*c); });

@@ -64,6 +64,20 @@ ColliderProxy::SyncResult ColliderProxy::Sync() {
     return result;
 }
 
+void ColliderProxy::PrefetchSync(int stage) const {
+    if (stage == 0) {
+        const auto* first = reinterpret_cast<const char*>(this);
+        for (std::size_t offset = 0; offset < sizeof(ColliderProxy); offset += 64)
+            __builtin_prefetch(first + offset);
+        return;
+    }
+    const GameObject& object = *_info.Object;
+    __builtin_prefetch(&object);
+    __builtin_prefetch(&object.transform());
+    __builtin_prefetch(_object.getBroadphaseHandle());
+    __builtin_prefetch(_shape.get());
+}
+
 bool ColliderProxy::IsDying() const {
     for (const GameObject* node = &_collider->gameObject(); node != nullptr; node = node->Parent())
         if (node->IsDestroyRequested() || node->IsDestroyed()) return true;

@@ -34,6 +34,9 @@ public:
     // Reads the collider's transform and layer (and, when marked changed, its centre, trigger flag and
     // shape values) and updates the Bullet object to match.
     SyncResult Sync();
+    // Asks for the memory a sync and the bounds' update read, ahead of them: stage 0 for the proxy's own
+    // lines, stage 1 for its object's and its broadphase entry's.
+    void PrefetchSync(int stage) const;
     // The collider's centre, trigger flag or shape values changed: the next Sync reads them.
     void MarkValuesChanged() { _valuesChanged = true; }
 

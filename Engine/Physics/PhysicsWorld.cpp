@@ -125,7 +125,10 @@ void PhysicsWorld::Defer(ColliderProxy& proxy) {
 
 void PhysicsWorld::SyncChanges(LayerMask mask) {
     _world.TakeChangedObjects(_changedObjects);
-    for (const GameObject* object : _changedObjects) {
+    for (std::size_t i = 0; i < _changedObjects.size(); ++i) {
+        // A crowd's objects lie far apart: ask for the next ones' lines ahead of their turn.
+        if (i + 4 < _changedObjects.size()) __builtin_prefetch(_changedObjects[i + 4]);
+        const GameObject* object = _changedObjects[i];
         _syncBatch.clear();
         _index.CollectSubtree(*object, _syncBatch);
         for (ColliderProxy* proxy : _syncBatch) Defer(*proxy);
@@ -149,8 +152,14 @@ void PhysicsWorld::SyncChanges(LayerMask mask) {
     _syncBatch.clear();
     for (std::size_t word = 0; word < _batchSlots.size(); ++word)
         for (std::uint64_t bits = std::exchange(_batchSlots[word], 0); bits != 0; bits &= bits - 1)
-            SyncCollider(
-                *_colliders[word * SLOTS_PER_WORD + static_cast<std::size_t>(std::countr_zero(bits))]);
+            _syncBatch.push_back(
+                _colliders[word * SLOTS_PER_WORD + static_cast<std::size_t>(std::countr_zero(bits))].get());
+    for (std::size_t i = 0; i < _syncBatch.size(); ++i) {
+        if (i + 6 < _syncBatch.size()) _syncBatch[i + 6]->PrefetchSync(0);
+        if (i + 3 < _syncBatch.size()) _syncBatch[i + 3]->PrefetchSync(1);
+        SyncCollider(*_syncBatch[i]);
+    }
+    _syncBatch.clear();
 }
 
 std::size_t PhysicsWorld::PendingSyncCount() const {

@@ -18,3 +18,12 @@ void DeathDust::Update() {
                                engine::math::Identity());
     _played = dead;
 }
+
+void DeathDust::PrefetchFrame(int stage) const {
+    if (stage == 0) return;
+    // The zombie's reference counts and state, in its first two lines.
+    const auto* zombie = static_cast<const char*>(_zombie.Address());
+    if (zombie == nullptr) return;
+    __builtin_prefetch(zombie);
+    __builtin_prefetch(zombie + 64);
+}

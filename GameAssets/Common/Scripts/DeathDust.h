@@ -16,6 +16,9 @@ class DeathDust : public engine::Component {
 public:
     engine::Template _dust;
 
+    DeathDust() { SetPrefetchesFrame(); }
+
     bool Played() const { return _played; }
     void Update() override;
+    void PrefetchFrame(int stage) const override;
 };

@@ -8,6 +8,7 @@
 #include "GameAssets/Prefabs/Art/CharacterModels.h"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
@@ -112,6 +113,7 @@ void CharacterPoser::BindJoints() {
         _restRotations[i] = joint == nullptr ? engine::math::Identity() : joint->transform().LocalRotation();
         _joints[i].RestPosition = joint == nullptr ? engine::Vec3(0.f) : joint->transform().LocalPosition();
         _joints[i].HasTarget = false;
+        _joints[i].Settled = false;
     }
     _bound = true;
     _jointsChecked = false;
@@ -124,6 +126,9 @@ void CharacterPoser::CheckJoints() {
     for (std::size_t i = 0; i < JOINT_COUNT; ++i) {
         engine::GameObject* joint = _jointObjects[i].Get();
         _joints[i].Transform = joint == nullptr ? nullptr : &joint->transform();
+        _joints[i].Settled = false;
+        const std::uint32_t bit = std::uint32_t{1} << i;
+        _unsettledJoints = joint == nullptr ? _unsettledJoints & ~bit : _unsettledJoints | bit;
         if (joint != nullptr && joint != &gameObject() && !joint->IsChildOf(gameObject())) allBelow = false;
     }
     _checkedRevision = revision;
@@ -149,13 +154,34 @@ void CharacterPoser::LateUpdate() {
     _unposedTime = 0.f;
 }
 
-bool CharacterPoser::IsPoseDue() const {
-    if (DetailDistance <= 0.f || FarPoseInterval <= 1) return true;
-    if ((Time().FrameCount() - _poseFrameOffset) % FarPoseInterval == 0) return true;
+void CharacterPoser::PrefetchFrame(int stage) const {
+    if (!_nearCamera && !IsTurnToPose()) return;  // most likely a far character's frame off
+    if (stage == 0) {
+        // The fields a pose reads, then the joints' records.
+        constexpr std::size_t LINE = 64;
+        const auto* fields = reinterpret_cast<const char*>(&Smoothing);
+        for (std::size_t offset = 0; offset < 3 * LINE; offset += LINE) __builtin_prefetch(fields + offset);
+        const auto* joints = reinterpret_cast<const char*>(&_joints);
+        for (std::size_t offset = 0; offset < sizeof(_joints); offset += LINE)
+            __builtin_prefetch(joints + offset);
+        return;
+    }
+    for (std::uint32_t bits = _unsettledJoints; bits != 0; bits &= bits - 1)
+        __builtin_prefetch(_joints[static_cast<std::size_t>(std::countr_zero(bits))].Transform);
+}
+
+bool CharacterPoser::IsTurnToPose() const {
+    return DetailDistance <= 0.f || FarPoseInterval <= 1 ||
+           (Time().FrameCount() - _poseFrameOffset) % FarPoseInterval == 0;
+}
+
+bool CharacterPoser::IsPoseDue() {
+    if (IsTurnToPose()) return true;
     const engine::Camera* camera = engine::Camera::Main(GetWorld());
     if (camera == nullptr) return true;
     const engine::Vec3 offset = transform().Position() - camera->transform().Position();
-    return glm::dot(offset, offset) <= DetailDistance * DetailDistance;
+    _nearCamera = glm::dot(offset, offset) <= DetailDistance * DetailDistance;
+    return _nearCamera;
 }
 
 engine::Animator* CharacterPoser::FindAnimator() {
@@ -226,6 +252,10 @@ void CharacterPoser::PoseJoints(const Pose& lower, const Pose* upper, float uppe
     const float follow = Smoothing <= 0.f ? 1.f : 1.f - std::exp(-Smoothing * deltaTime);
     constexpr JointId body("body");
     CheckJoints();
+    // Nothing but the poser moves its joints, so a settled joint whose target and follow held is left
+    // alone without reading its transform (a crowd's posers would fetch every joint's line for nothing).
+    const bool followHeld = SameBits(follow, _lastFollow);
+    _lastFollow = follow;
     for (std::size_t i = 0; i < JOINT_COUNT; ++i) {
         JointPose& joint = _joints[i];
         if (joint.Transform == nullptr) continue;
@@ -238,7 +268,9 @@ void CharacterPoser::PoseJoints(const Pose& lower, const Pose* upper, float uppe
             angles += lower.BodyAngles;
             position += lower.BodyOffset;
         }
-        if (!joint.HasTarget || !SameBits(angles, joint.TargetAngles)) {
+        const bool targetHeld = joint.HasTarget && SameBits(angles, joint.TargetAngles);
+        if (targetHeld && followHeld && joint.Settled && i != body.Index) continue;
+        if (!targetHeld) {
             joint.TargetAngles = angles;
             joint.Target = _restRotations[i] * EulerTurn(angles);
             joint.HasTarget = true;
@@ -246,9 +278,14 @@ void CharacterPoser::PoseJoints(const Pose& lower, const Pose* upper, float uppe
         const engine::Quat& target = joint.Target;
         engine::Transform& t = *joint.Transform;
         const engine::Quat rotation = follow >= 1.f ? target : Follow(t.LocalRotation(), target, follow);
-        if (rotation != t.LocalRotation()) t.SetLocalRotation(rotation);
+        const bool turned = rotation != t.LocalRotation();
+        if (turned) t.SetLocalRotation(rotation);
         const engine::Vec3 place = engine::math::Lerp(t.LocalPosition(), position, follow);
-        if (place != t.LocalPosition()) t.SetLocalPosition(place);
+        const bool moved = place != t.LocalPosition();
+        if (moved) t.SetLocalPosition(place);
+        joint.Settled = !turned && !moved;
+        const std::uint32_t bit = std::uint32_t{1} << i;
+        _unsettledJoints = joint.Settled ? _unsettledJoints & ~bit : _unsettledJoints | bit;
     }
 }
 

@@ -54,8 +54,11 @@ public:
     void BindJoints();
     std::size_t BoundJointCount() const;
 
+    CharacterPoser() { SetPrefetchesFrame(); }
+
     void Start() override;
     void LateUpdate() override;
+    void PrefetchFrame(int stage) const override;
     // One posing step with an explicit frame time (LateUpdate calls it).
     void Apply(float deltaTime);
 
@@ -71,7 +74,9 @@ private:
         static Choice Of(std::string name);
     };
     engine::Animator* FindAnimator();
-    bool IsPoseDue() const;
+    bool IsPoseDue();
+    // Posed this frame by its turn alone, near or far.
+    bool IsTurnToPose() const;
     // RoutineFor the animator's current state of a layer, remembered for the state last asked about.
     const Choice& CachedRoutineFor(const engine::Animator& animator, int layer);
     // A sided routine becomes its _left or _right routine; `name` is set to the routine posed.
@@ -89,9 +94,12 @@ private:
     bool _hasLastPosition = false;
     bool _bound = false;
     bool _jointsChecked = false;
+    bool _nearCamera = true;             // as last measured, off its turn: a hint for PrefetchFrame
+    std::uint32_t _unsettledJoints = 0;  // a bit per joint with a transform that is not Settled
     // The own object's subtree revision when the joints' transforms were last taken from `_jointObjects`.
     std::uint32_t _checkedRevision = 0;
     engine::Vec3 _lastPosition{0.f};
+    float _lastFollow = -1.f;  // of the last pose, for the joints' Settled
     float _forcedSpeed = 1.f;
     float _forcedTime = 0.f;
     engine::Ref<engine::Animator> _animator;
@@ -109,6 +117,9 @@ private:
         engine::Vec3 TargetAngles{0.f};
         engine::Vec3 RestPosition{0.f};
         bool HasTarget = false;
+        // The last pose wrote nothing: with the same target and follow the next one would write nothing
+        // either.
+        bool Settled = false;
     };
     std::array<JointPose, JOINT_COUNT> _joints{};
     std::array<engine::Quat, JOINT_COUNT> _restRotations{};
