@@ -15,6 +15,21 @@ namespace engine::sdl {
 void UiLayerBegin(const ImDrawList* /*list*/, const ImDrawCmd* /*command*/) {}
 void UiLayerEnd(const ImDrawList* /*list*/, const ImDrawCmd* /*command*/) {}
 
+void DrawUiCommand(const ImDrawCmd& command, [[maybe_unused]] bool baseVertex) {
+    constexpr GLenum INDEX_TYPE = sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(reinterpret_cast<std::intptr_t>(command.TextureId)));
+    const void* first = BufferOffset(command.IdxOffset * sizeof(ImDrawIdx));
+    const auto count = static_cast<GLsizei>(command.ElemCount);
+#ifndef __EMSCRIPTEN__
+    if (baseVertex) {
+        glDrawElementsBaseVertex(GL_TRIANGLES, count, INDEX_TYPE, first,
+                                 static_cast<GLint>(command.VtxOffset));
+        return;
+    }
+#endif
+    glDrawElements(GL_TRIANGLES, count, INDEX_TYPE, first);
+}
+
 namespace {
 
 constexpr int MAX_LAYER_SIDE = 2048;
@@ -57,21 +72,10 @@ GlUiLayers::~GlUiLayers() {
     if (_quadIndices != 0) glDeleteBuffers(1, &_quadIndices);
 }
 
-void GlUiLayers::DrawCommands(const ImDrawList& list, int first, int last, [[maybe_unused]] bool baseVertex) {
+void GlUiLayers::DrawCommands(const ImDrawList& list, int first, int last, bool baseVertex) {
     for (int c = first; c <= last; ++c) {
         const ImDrawCmd& command = list.CmdBuffer[c];
-        if (command.UserCallback != nullptr || command.ElemCount == 0) continue;
-        glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(reinterpret_cast<std::intptr_t>(command.TextureId)));
-        const void* offset = BufferOffset(command.IdxOffset * sizeof(ImDrawIdx));
-        const auto count = static_cast<GLsizei>(command.ElemCount);
-#ifndef __EMSCRIPTEN__
-        if (baseVertex) {
-            glDrawElementsBaseVertex(GL_TRIANGLES, count, LAYER_INDEX_TYPE, offset,
-                                     static_cast<GLint>(command.VtxOffset));
-            continue;
-        }
-#endif
-        glDrawElements(GL_TRIANGLES, count, LAYER_INDEX_TYPE, offset);
+        if (command.UserCallback == nullptr && command.ElemCount > 0) DrawUiCommand(command, baseVertex);
     }
 }
 

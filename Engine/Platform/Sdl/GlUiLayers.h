@@ -17,6 +17,10 @@ namespace engine::sdl {
 void UiLayerBegin(const ImDrawList* list, const ImDrawCmd* command);
 void UiLayerEnd(const ImDrawList* list, const ImDrawCmd* command);
 
+// Draws one of Dear ImGui's commands with its texture from the bound vertices and indices; `baseVertex`: the
+// driver can start at any vertex of the list (desktop OpenGL).
+void DrawUiCommand(const ImDrawCmd& command, bool baseVertex);
+
 // The layers' textures of GlUiRenderer. A layer is drawn into its texture from the second frame in a row its
 // glyphs are the same (text that changes every frame keeps being drawn directly), one layer a frame, and
 // dropped the first frame it is not shown.

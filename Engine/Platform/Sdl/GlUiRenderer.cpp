@@ -9,12 +9,6 @@
 
 namespace engine::sdl {
 
-namespace {
-GLuint TextureName(ImTextureID id) {
-    return static_cast<GLuint>(reinterpret_cast<std::intptr_t>(id));
-}
-}  // namespace
-
 GlUiRenderer::~GlUiRenderer() {
     if (_vertexArray != 0) glDeleteVertexArrays(1, &_vertexArray);
     if (_vertices != 0) glDeleteBuffers(1, &_vertices);
@@ -121,7 +115,6 @@ void GlUiRenderer::Render(const ImDrawData& data) {
     const int height = static_cast<int>(data.DisplaySize.y * data.FramebufferScale.y);
     if (width <= 0 || height <= 0 || !_shader.Built()) return;
     SetUpState(data, width, height);
-    constexpr GLenum INDEX_TYPE = sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
     for (int n = 0; n < data.CmdListsCount; ++n) {
         const ImDrawList& list = *data.CmdLists[n];
         // A fresh store for each list also orphans the one the last list was drawn from.
@@ -146,18 +139,7 @@ void GlUiRenderer::Render(const ImDrawData& data) {
                     command.UserCallback(&list, &command);
                 continue;
             }
-            if (!Scissor(command.ClipRect, data, height)) continue;
-            glBindTexture(GL_TEXTURE_2D, TextureName(command.TextureId));
-            const void* first = BufferOffset(command.IdxOffset * sizeof(ImDrawIdx));
-            const auto count = static_cast<GLsizei>(command.ElemCount);
-#ifndef __EMSCRIPTEN__
-            if (_baseVertex) {
-                glDrawElementsBaseVertex(GL_TRIANGLES, count, INDEX_TYPE, first,
-                                         static_cast<GLint>(command.VtxOffset));
-                continue;
-            }
-#endif
-            glDrawElements(GL_TRIANGLES, count, INDEX_TYPE, first);
+            if (Scissor(command.ClipRect, data, height)) DrawUiCommand(command, _baseVertex);
         }
     }
     if (_layers) _layers->EndFrame();
