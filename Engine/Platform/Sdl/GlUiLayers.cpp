@@ -15,6 +15,16 @@ namespace engine::sdl {
 void UiLayerBegin(const ImDrawList* /*list*/, const ImDrawCmd* /*command*/) {}
 void UiLayerEnd(const ImDrawList* /*list*/, const ImDrawCmd* /*command*/) {}
 
+void SetUiVertexLayout() {
+    const auto stride = static_cast<GLsizei>(sizeof(ImDrawVert));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, BufferOffset(offsetof(ImDrawVert, pos)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, BufferOffset(offsetof(ImDrawVert, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, BufferOffset(offsetof(ImDrawVert, col)));
+}
+
 void DrawUiCommand(const ImDrawCmd& command, [[maybe_unused]] bool baseVertex) {
     constexpr GLenum INDEX_TYPE = sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(reinterpret_cast<std::intptr_t>(command.TextureId)));
@@ -182,14 +192,7 @@ void GlUiLayers::Composite(const Layer& layer, const Frame& frame) {
         glGenBuffers(1, &_quadIndices);
         glBindVertexArray(_quadArray);
         glBindBuffer(GL_ARRAY_BUFFER, _quadVertices);
-        const auto stride = static_cast<GLsizei>(sizeof(ImDrawVert));
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, BufferOffset(offsetof(ImDrawVert, pos)));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, BufferOffset(offsetof(ImDrawVert, uv)));
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                              BufferOffset(offsetof(ImDrawVert, col)));
+        SetUiVertexLayout();
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _quadIndices);
         const ImDrawIdx indices[6] = {0, 1, 2, 0, 2, 3};
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(indices), indices, GL_STATIC_DRAW);

@@ -20,6 +20,8 @@ void UiLayerEnd(const ImDrawList* list, const ImDrawCmd* command);
 // Draws one of Dear ImGui's commands with its texture from the bound vertices and indices; `baseVertex`: the
 // driver can start at any vertex of the list (desktop OpenGL).
 void DrawUiCommand(const ImDrawCmd& command, bool baseVertex);
+// Points the bound vertex array's attributes at Dear ImGui's vertices in the bound array buffer.
+void SetUiVertexLayout();
 
 // The layers' textures of GlUiRenderer. A layer is drawn into its texture from the second frame in a row its
 // glyphs are the same (text that changes every frame keeps being drawn directly), one layer a frame, and
