@@ -130,7 +130,6 @@ GlSceneRenderer::~GlSceneRenderer() {
 bool GlSceneRenderer::Init(std::string& error, const GlProgramCache* programs) {
     _target.SetProgramCache(programs);
     _software = IsSoftwareRasteriser(GlRendererName());
-    if (_software) _handOverTriangles = SOFTWARE_HAND_OVER_TRIANGLES;
 #ifndef __EMSCRIPTEN__
     _depthClamp = epoxy_is_desktop_gl() && epoxy_gl_version() >= 32;
 #endif
@@ -215,8 +214,9 @@ void GlSceneRenderer::DrawInstances(const GlMesh& mesh, std::size_t first, std::
     const std::size_t end = first + count;
     for (std::size_t from = first; from < end;) {
         std::size_t part = end - from;
-        if (_handOverTriangles > 0 && triangles > 0) {
-            const std::size_t room = _handOverTriangles - std::min(_pendingTriangles, _handOverTriangles - 1);
+        if (_software && triangles > 0) {
+            const std::size_t room =
+                SOFTWARE_HAND_OVER_TRIANGLES - std::min(_pendingTriangles, SOFTWARE_HAND_OVER_TRIANGLES - 1);
             part = std::min(part, (room + triangles - 1) / triangles);
         }
         if (from != first) GlMeshCache::BindInstanceAttributes(from * sizeof(InstanceData));
@@ -225,16 +225,15 @@ void GlSceneRenderer::DrawInstances(const GlMesh& mesh, std::size_t first, std::
         ++_stats.drawCalls;
         from += part;
         _pendingTriangles += part * triangles;
-        if (_handOverTriangles > 0 && _pendingTriangles >= _handOverTriangles) HandOverToRasteriser();
+        if (_pendingTriangles >= SOFTWARE_HAND_OVER_TRIANGLES) HandOverToRasteriser();
     }
 }
 
 void GlSceneRenderer::HandOverToRasteriser() {
     // A software rasteriser's threads start on what is drawn so far while this thread goes on (with the
     // rest of the pass, or the interface): else they wait for the frame's end or the next target.
-    if (!_software) return;
-    glFlush();
     _pendingTriangles = 0;
+    if (_software) glFlush();
 }
 
 void GlSceneRenderer::DrawSky(const RenderSettings& settings, const Mat4& viewProjection,

@@ -103,9 +103,8 @@ private:
     long long _frames = 0;
     long long _sceneRedraws = 0;
     bool _software = false;
-    bool _depthClamp = false;            // the driver can clamp depth instead of clipping at the near plane
-    std::size_t _handOverTriangles = 0;  // a software rasteriser is handed every this many (0: never)
-    std::size_t _pendingTriangles = 0;   // drawn since the last hand-over
+    bool _depthClamp = false;           // the driver can clamp depth instead of clipping at the near plane
+    std::size_t _pendingTriangles = 0;  // drawn since a software rasteriser was last handed its work
     int _cores = 1;
     RenderQuality _chosen;
     int _requestedSamples = 4;

@@ -113,7 +113,6 @@ void CharacterPoser::BindJoints() {
         _restRotations[i] = joint == nullptr ? engine::math::Identity() : joint->transform().LocalRotation();
         _joints[i].RestPosition = joint == nullptr ? engine::Vec3(0.f) : joint->transform().LocalPosition();
         _joints[i].HasTarget = false;
-        _joints[i].Settled = false;
     }
     _bound = true;
     _jointsChecked = false;
@@ -126,7 +125,6 @@ void CharacterPoser::CheckJoints() {
     for (std::size_t i = 0; i < JOINT_COUNT; ++i) {
         engine::GameObject* joint = _jointObjects[i].Get();
         _joints[i].Transform = joint == nullptr ? nullptr : &joint->transform();
-        _joints[i].Settled = false;
         const std::uint32_t bit = std::uint32_t{1} << i;
         _unsettledJoints = joint == nullptr ? _unsettledJoints & ~bit : _unsettledJoints | bit;
         if (joint != nullptr && joint != &gameObject() && !joint->IsChildOf(gameObject())) allBelow = false;
@@ -268,8 +266,9 @@ void CharacterPoser::PoseJoints(const Pose& lower, const Pose* upper, float uppe
             angles += lower.BodyAngles;
             position += lower.BodyOffset;
         }
+        const std::uint32_t bit = std::uint32_t{1} << i;
         const bool targetHeld = joint.HasTarget && SameBits(angles, joint.TargetAngles);
-        if (targetHeld && followHeld && joint.Settled && i != body.Index) continue;
+        if (targetHeld && followHeld && (_unsettledJoints & bit) == 0 && i != body.Index) continue;
         if (!targetHeld) {
             joint.TargetAngles = angles;
             joint.Target = _restRotations[i] * EulerTurn(angles);
@@ -283,9 +282,9 @@ void CharacterPoser::PoseJoints(const Pose& lower, const Pose* upper, float uppe
         const engine::Vec3 place = engine::math::Lerp(t.LocalPosition(), position, follow);
         const bool moved = place != t.LocalPosition();
         if (moved) t.SetLocalPosition(place);
-        joint.Settled = !turned && !moved;
-        const std::uint32_t bit = std::uint32_t{1} << i;
-        _unsettledJoints = joint.Settled ? _unsettledJoints & ~bit : _unsettledJoints | bit;
+        // A pose that wrote nothing would write nothing again with the same target and follow.
+        const bool settled = !turned && !moved;
+        _unsettledJoints = settled ? _unsettledJoints & ~bit : _unsettledJoints | bit;
     }
 }
 

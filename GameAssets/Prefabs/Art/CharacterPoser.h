@@ -94,12 +94,14 @@ private:
     bool _hasLastPosition = false;
     bool _bound = false;
     bool _jointsChecked = false;
-    bool _nearCamera = true;             // as last measured, off its turn: a hint for PrefetchFrame
-    std::uint32_t _unsettledJoints = 0;  // a bit per joint with a transform that is not Settled
+    bool _nearCamera = true;  // as last measured, off its turn: a hint for PrefetchFrame
+    // A bit per joint with a transform whose last pose wrote something, or that has not been posed since
+    // its transform was taken.
+    std::uint32_t _unsettledJoints = 0;
     // The own object's subtree revision when the joints' transforms were last taken from `_jointObjects`.
     std::uint32_t _checkedRevision = 0;
     engine::Vec3 _lastPosition{0.f};
-    float _lastFollow = -1.f;  // of the last pose, for the joints' Settled
+    float _lastFollow = -1.f;  // of the last pose: a settled joint is skipped only at the same follow
     float _forcedSpeed = 1.f;
     float _forcedTime = 0.f;
     engine::Ref<engine::Animator> _animator;
@@ -117,11 +119,9 @@ private:
         engine::Vec3 TargetAngles{0.f};
         engine::Vec3 RestPosition{0.f};
         bool HasTarget = false;
-        // The last pose wrote nothing: with the same target and follow the next one would write nothing
-        // either.
-        bool Settled = false;
     };
     std::array<JointPose, JOINT_COUNT> _joints{};
+    static_assert(JOINT_COUNT <= 32, "a joint's bit in _unsettledJoints");
     std::array<engine::Quat, JOINT_COUNT> _restRotations{};
     std::string _currentRoutine;
     Choice _forced;
